@@ -1,0 +1,3 @@
+#include "support/SharedResource.h"
+
+SharedResource::~SharedResource() = default;
