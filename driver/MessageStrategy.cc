@@ -1,0 +1,51 @@
+#include "driver/MessageStrategy.h"
+
+#include <utility>
+
+MessageStrategy::~MessageStrategy() = default;
+
+FormatStrategy::~FormatStrategy() = default;
+
+void FormatStrategy::setFormat(CountedRef<MessageFormat> format) {
+    format_ = std::move(format);
+}
+
+std::string FormatStrategy::format(CountedRef<Message> message) const {
+    CountedRef<MessageFormat> chosen = message ? message->format() : CountedRef<MessageFormat>();
+    if (!chosen)
+        chosen = format_;
+    if (!chosen)
+        return "No message format!";
+    return chosen->format(std::move(message));
+}
+
+StreamStrategy::StreamStrategy(std::ostream* stream, CountedRef<MessageFormat> format)
+    : stream_(stream) {
+    setFormat(std::move(format));
+}
+
+StreamStrategy::~StreamStrategy() = default;
+
+void StreamStrategy::print(CountedRef<Message> message) {
+    if (!stream_ || !message)
+        return;
+    std::string text = format(std::move(message));
+    stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    *stream_ << std::endl;
+}
+
+FilterStrategy::FilterStrategy(MessageStrategy* wrapped) : wrapped_(wrapped) {}
+
+FilterStrategy::~FilterStrategy() = default;
+
+void FilterStrategy::print(CountedRef<Message> message) {
+    if (!message)
+        return;
+    if (accept(message) && wrapped_)
+        wrapped_->print(std::move(message));
+}
+
+std::unique_ptr<std::ofstream> openReportFile(const std::string& path, bool overwrite) {
+    std::ios::openmode mode = std::ios::out | (overwrite ? std::ios::trunc : std::ios::app);
+    return std::make_unique<std::ofstream>(path, mode);
+}
