@@ -1,0 +1,23 @@
+// Signal handling: installation through sigaction, and the pieces a trap
+// needs without naming the system's signal header.
+#pragma once
+
+#include <vector>
+
+using PlatformSignalHandler = void (*)(int);
+
+// Installs the handler and answers the one it replaces.
+PlatformSignalHandler platformSetSignalHandler(int signalNumber, PlatformSignalHandler handler);
+// The system's default action, to install in place of a handler.
+PlatformSignalHandler platformDefaultSignalAction();
+
+// The signals a trap covers, in order: SIGINT, SIGQUIT (where the original
+// platform had SIGBREAK), SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGTERM.
+const std::vector<int>& platformTrappedSignals();
+int platformSignalNumber(const char* name); // "SIGINT" and its kin; 0 when unknown
+
+int platformRaiseSignal(int signalNumber);
+
+// Ends the process at once, without exit processing; safe inside a signal
+// handler.
+[[noreturn]] void platformExitAtOnce(int status);
