@@ -1,0 +1,149 @@
+#include "frontend/Identifier.h"
+
+#include "frontend/Node.h"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace {
+// The C library's classic generator, seeded with 1, so that the permutation
+// (and with it every hash value) is the same on every platform.
+class ClassicRandom {
+public:
+    explicit ClassicRandom(unsigned seed) : state_(seed) {}
+    int next() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7fff);
+    }
+
+private:
+    unsigned state_;
+};
+
+const unsigned char* permutation() {
+    static unsigned char table[256];
+    if (table[0] == table[1]) {
+        for (int i = 0; i < 256; ++i)
+            table[i] = static_cast<unsigned char>(i);
+        ClassicRandom random(1);
+        for (int i = 0; i < 256; ++i)
+            std::swap(table[i], table[random.next() & 255]);
+    }
+    return table;
+}
+
+bool sameText(const char16_t* a, const char16_t* b) {
+    while (*a == *b) {
+        if (*a == 0)
+            return true;
+        ++a;
+        ++b;
+    }
+    return false;
+}
+} // namespace
+
+int Identifier::hashOf(const char16_t* text, size_t* length) {
+    const unsigned char* perm = permutation();
+    unsigned high = 0;
+    unsigned low = 0;
+    size_t n = 0;
+    while (text[n] != 0) {
+        high = perm[high ^ (text[n] & 255)];
+        ++n;
+        if (text[n] == 0)
+            break;
+        low = perm[low ^ (text[n] & 255)];
+        ++n;
+    }
+    if (length)
+        *length = n;
+    return static_cast<int>(high * 256 + low);
+}
+
+Identifier::Identifier(int hash, const char16_t* text, size_t length, Identifier* next)
+    : hash_(hash), text_(new char16_t[length + 1]), simpleName_(nullptr), next_(next) {
+    std::memcpy(text_, text, (length + 1) * sizeof(char16_t));
+    simpleName_ = text_;
+    // The last '$' at position 1 or later; a leading one is part of the name.
+    for (size_t i = length; i > 1; --i) {
+        if (text_[i - 1] == u'$') {
+            simpleName_ = text_ + i;
+            break;
+        }
+    }
+}
+
+Identifier::~Identifier() {
+    delete[] text_;
+}
+
+Identifier* Identifier::intern(const char16_t* text) {
+    return IdentifierTable::instance().intern(text);
+}
+
+Identifier* Identifier::intern(const char* text) {
+    std::unique_ptr<char16_t[]> wide(widen(text));
+    return intern(wide.get());
+}
+
+Identifier* Identifier::intern(std::string text) {
+    std::unique_ptr<char16_t[]> wide(widen(text));
+    return intern(wide.get());
+}
+
+char* Identifier::simpleNameChars() const {
+    return wcstoscs(simpleName_);
+}
+
+std::ostream& operator<<(std::ostream& out, const Identifier& id) {
+    writeWide(out, id.simpleName());
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const Identifier* id) {
+    if (id == nullptr)
+        return out << "(null)";
+    return out << *id;
+}
+
+IdentifierTable& IdentifierTable::instance() {
+    static IdentifierTable table(2048);
+    return table;
+}
+
+IdentifierTable::IdentifierTable(int requestedBuckets) {
+    int count = roundUpToPowerOfTwo(requestedBuckets);
+    mask_ = count - 1;
+    buckets_ = new Identifier*[count]();
+}
+
+IdentifierTable::~IdentifierTable() {
+    reset();
+    delete[] buckets_;
+}
+
+Identifier* IdentifierTable::intern(const char16_t* text) {
+    if (text == nullptr)
+        text = u"";
+    size_t length = 0;
+    int hash = Identifier::hashOf(text, &length);
+    Identifier*& bucket = buckets_[hash & mask_];
+    for (Identifier* id = bucket; id != nullptr; id = id->next_) {
+        if (id->hash_ == hash && sameText(id->text_, text))
+            return id;
+    }
+    bucket = new Identifier(hash, text, length, bucket);
+    return bucket;
+}
+
+void IdentifierTable::reset() {
+    for (int i = 0; i <= mask_; ++i) {
+        while (buckets_[i] != nullptr) {
+            Identifier* id = buckets_[i];
+            buckets_[i] = id->next_;
+            delete id;
+        }
+    }
+}

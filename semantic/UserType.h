@@ -1,0 +1,168 @@
+// Class and interface types: the classes and interfaces of the analysed
+// sources (LocalClass, LocalInterface), the classes read from class files on
+// first use (RemoteUserType) and the placeholder for a name the parser could
+// not bind (UnresolvedUserType). Types compare by their interned names.
+#pragma once
+
+#include "frontend/SourceInfo.h"
+#include "semantic/Type.h"
+
+#include <string>
+
+class ClassFileDictionary;
+class DocNode;
+
+class UserType : public ReferenceType {
+public:
+    explicit UserType(Identifier* name) : name_(name) {}
+    bool isA(int category) const override;
+    Identifier* getID() const override { return name_; }
+
+    Identifier* name() override { return name_; }
+    bool hasModifier(uint32_t flag) override { return modifiers_.isSet(flag); }
+    void setModifer(JavaModifiers::Modifier flag) override { modifiers_.add(flag); }
+    void setModifer(JavaModifiers modifiers) override { modifiers_ = modifiers; }
+    JavaModifiers getModifiers() override { return modifiers_; }
+
+    void setName(Identifier* name) { name_ = name; }
+
+protected:
+    Identifier* name_;
+    JavaModifiers modifiers_;
+};
+
+// The placeholder the resolver replaces: it finds nothing, and answers false
+// to every modifier test even after a modifier was set.
+class UnresolvedUserType : public UserType {
+public:
+    explicit UnresolvedUserType(Identifier* name) : UserType(name) {}
+    int kind() const override { return NodeKind::UnresolvedUserType; }
+    void accept(Visitor& v) override { v.visitUnresolvedUserType(this); }
+
+    bool isInterface() override { return false; }
+    NodeList* members() override { return nullptr; }
+    UserTypeList* interfaces() override { return nullptr; }
+    bool lookup(Identifier*, LookupClient&) override { return false; }
+    PackageDecl* package() override { return nullptr; }
+    bool hasModifier(uint32_t) override { return false; }
+};
+
+// A declared class or interface: members, interfaces, package, the enclosing
+// class (none at the top level), the javadoc comment and the position.
+class ClassOrInterfaceType : public UserType {
+public:
+    ClassOrInterfaceType(PackageDecl* package, Identifier* name, std::string fileName, int line)
+        : UserType(name), package_(package), position_(std::move(fileName), line) {}
+
+    NodeList* members() override { return members_; }
+    UserTypeList* interfaces() override { return interfaces_; }
+    PackageDecl* package() override { return package_; }
+
+    virtual UserType* enclosingClass() const { return enclosing_; }
+    virtual SourceInfo sourceInfo() const { return position_; }
+    virtual int line() const { return position_.line(); }
+    virtual DocNode* docComment() const { return docComment_; }
+    virtual void setDocComment(DocNode* comment) { docComment_ = comment; }
+
+    void setMembers(NodeList* members) { members_ = members; }
+    void setInterfaces(UserTypeList* interfaces) { interfaces_ = interfaces; }
+    void setPackage(PackageDecl* package) { package_ = package; }
+    void setEnclosingClass(UserType* enclosing) { enclosing_ = enclosing; }
+    const SourceInfo& position() const { return position_; }
+
+protected:
+    NodeList* members_ = nullptr;
+    UserTypeList* interfaces_ = nullptr;
+    PackageDecl* package_;
+    UserType* enclosing_ = nullptr;
+    DocNode* docComment_ = nullptr;
+    SourceInfo position_;
+};
+
+// A class of the analysed sources (anonymous classes included).
+class LocalClass : public ClassOrInterfaceType {
+public:
+    LocalClass(PackageDecl* package, Identifier* name, std::string fileName, int line)
+        : ClassOrInterfaceType(package, name, std::move(fileName), line) {}
+    int kind() const override { return NodeKind::LocalClass; }
+    void accept(Visitor& v) override { v.visitLocalClass(this); }
+
+    bool isInterface() override { return false; }
+    // Its members, then the enclosing class, the superclass and the
+    // interfaces.
+    bool lookup(Identifier* name, LookupClient& client) override;
+    ReferenceType* superclass() override { return superclass_; }
+
+    // Appends an ImplicitConstructorDecl unless a member is an explicit
+    // constructor.
+    virtual void addDefaultConstructor();
+    // The interned "1", "2", ... for the anonymous classes declared inside.
+    virtual Identifier* nextAnonymousName();
+
+    void setSuperclass(ReferenceType* superclass) { superclass_ = superclass; }
+
+private:
+    ReferenceType* superclass_ = nullptr;
+    int anonymousCount_ = 0;
+};
+
+// An interface of the analysed sources; it has no superclass.
+class LocalInterface : public ClassOrInterfaceType {
+public:
+    LocalInterface(PackageDecl* package, Identifier* name, std::string fileName, int line)
+        : ClassOrInterfaceType(package, name, std::move(fileName), line) {}
+    int kind() const override { return NodeKind::LocalInterface; }
+    void accept(Visitor& v) override { v.visitLocalInterface(this); }
+
+    bool isInterface() override { return true; }
+    // Its members, then the extended interfaces.
+    bool lookup(Identifier* name, LookupClient& client) override;
+};
+
+// A class read from a class file, loaded through its class-file dictionary
+// the first time its superclass, interfaces, flags or members are needed.
+// Without a dictionary it answers: an interface, no superclass, no
+// interfaces, finds nothing, no modifiers.
+class RemoteUserType : public ClassOrInterfaceType {
+public:
+    // The position is the simple name of the file-name identifier, line -1.
+    RemoteUserType(PackageDecl* package, Identifier* name, Identifier* fileName);
+    int kind() const override { return NodeKind::RemoteUserType; }
+    void accept(Visitor& v) override { v.visitRemoteUserType(this); }
+
+    bool isInterface() override;
+    // Members are found by lookup; the member list is never loaded.
+    UserTypeList* interfaces() override;
+    bool lookup(Identifier* name, LookupClient& client) override;
+    ReferenceType* superclass() override;
+    bool hasModifier(uint32_t flag) override;
+    void setModifer(JavaModifiers::Modifier) override {}
+    void setModifer(JavaModifiers) override {}
+    JavaModifiers getModifiers() override;
+
+    virtual Identifier* fileName() const { return fileName_; }
+
+    ClassFileDictionary* dictionary() const { return dictionary_; }
+    // Takes the dictionary over, in place of the one held so far. The
+    // dictionary that holds this type gives none when it is destroyed.
+    void setDictionary(ClassFileDictionary* dictionary);
+    // Loads the class file when needed; false without a dictionary.
+    bool ensureLoaded();
+
+private:
+    ClassFileDictionary* dictionary_ = nullptr;
+    Identifier* fileName_;
+};
+
+// Never built; the visitor interface names it. Its body is walked like a
+// class's.
+class AnonymousType : public ClassOrInterfaceType {
+public:
+    AnonymousType(PackageDecl* package, Identifier* name, std::string fileName, int line)
+        : ClassOrInterfaceType(package, name, std::move(fileName), line) {}
+    int kind() const override { return NodeKind::AnonymousType; }
+    void accept(Visitor& v) override { v.visitAnonymousType(this); }
+
+    bool isInterface() override { return false; }
+    bool lookup(Identifier*, LookupClient&) override { return false; }
+};
