@@ -11,8 +11,9 @@
 
 #include <string>
 
-// Makes the cache with room for n archives (it grows past that when it must);
-// false when the table cannot be allocated.
+// Makes the cache with room for n archives (it grows past that when it
+// must), closing any archive still open; false when the table cannot be
+// allocated.
 bool zip_init(int n);
 // Closes every cached archive and forgets the current one.
 void zip_close_all();
