@@ -26,9 +26,10 @@ std::string folded(const std::string& text) {
 
 // What a key holds, read before a copy writes anything.
 struct KeyContent {
+    std::string name;
     std::vector<std::pair<std::string, std::string>> strings;
     std::vector<std::pair<std::string, std::uint32_t>> numbers;
-    std::vector<std::pair<std::string, KeyContent>> subkeys;
+    std::vector<KeyContent> subkeys;
     bool listed = false;
 };
 
@@ -60,8 +61,9 @@ void readSubkeys(const RegistryKey& key, KeyContent& content) {
                         RegistryKey::ReadAccess);
         if (!sub.isOpen())
             continue;
-        content.subkeys.emplace_back(name, KeyContent());
-        readTree(sub, content.subkeys.back().second);
+        content.subkeys.emplace_back();
+        content.subkeys.back().name = name;
+        readTree(sub, content.subkeys.back());
     }
 }
 
@@ -84,8 +86,8 @@ bool writeTree(RegistryKey& key, const KeyContent& content) {
 
 bool writeSubkeys(RegistryKey& key, const KeyContent& content) {
     bool ok = true;
-    for (const auto& [name, sub] : content.subkeys) {
-        RegistryKey target(key, RegistryKey::pathOf(name), RegistryKey::OpenOrCreate,
+    for (const KeyContent& sub : content.subkeys) {
+        RegistryKey target(key, RegistryKey::pathOf(sub.name), RegistryKey::OpenOrCreate,
                            RegistryKey::AllAccess);
         ok = target.isOpen() && writeTree(target, sub) && ok;
     }
