@@ -39,6 +39,35 @@ std::string byteText(const char16_t* text) {
     return result;
 }
 
+// The names-only text of a name: what the printer writes for it, but
+// written without recursion, so that no name is too long for it. Inside a
+// qualified name every part is written as its name.
+std::string nameToString(Node* name) {
+    if (asComponentRef(name) == nullptr && asScopedType(name) == nullptr)
+        return nodeToString(name);
+    std::ostringstream out;
+    // Parts still to write, last first; a part without node stands for a dot.
+    std::vector<std::pair<Node*, bool>> parts{{name, false}};
+    while (!parts.empty()) {
+        auto [node, dot] = parts.back();
+        parts.pop_back();
+        if (dot) {
+            out << '.';
+        } else if (ComponentRef* ref = asComponentRef(node)) {
+            parts.push_back({ref->member(), false});
+            parts.push_back({nullptr, true});
+            parts.push_back({ref->qualifier(), false});
+        } else if (ScopedType* scoped = asScopedType(node)) {
+            parts.push_back({scoped->inner(), false});
+            parts.push_back({nullptr, true});
+            parts.push_back({scoped->outer(), false});
+        } else if (node != nullptr) {
+            out << node->getID();
+        }
+    }
+    return out.str();
+}
+
 bool isOneOf(Node* node, std::initializer_list<int> kinds) {
     if (node == nullptr)
         return false;
@@ -223,7 +252,7 @@ void JavaParser::noteImportNotLocated() {
 }
 
 Node* JavaParser::singleTypeImport(Node* name) {
-    auto* decl = new ImportDecl(Identifier::intern(nodeToString(name)), SourceInfo());
+    auto* decl = new ImportDecl(Identifier::intern(nameToString(name)), SourceInfo());
     ImportDictionary* imports = symbols_.imports();
     if (imports == nullptr)
         return decl;
@@ -265,7 +294,7 @@ Node* JavaParser::singleTypeImport(Node* name) {
 }
 
 Node* JavaParser::onDemandImport(Node* name) {
-    auto* decl = new ImportDecl(Identifier::intern(nodeToString(name) + ".*"), SourceInfo());
+    auto* decl = new ImportDecl(Identifier::intern(nameToString(name) + ".*"), SourceInfo());
     ImportDictionary* imports = symbols_.imports();
     if (imports == nullptr)
         return decl;
@@ -833,7 +862,7 @@ Node* JavaParser::qualifiedName(Node* qualifier, Identifier* name) {
 }
 
 PackageDecl* JavaParser::packageDecl(Node* name) {
-    std::string text = nodeToString(name);
+    std::string text = nameToString(name);
     size_t dot = text.rfind('.');
     PackageDecl* package;
     if (dot == std::string::npos || dot == 0) {
@@ -993,7 +1022,7 @@ Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifie
     if (UnresolvedUserType* placeholder = engine_->packageSource(package, name))
         return newScopedType(qualifier, placeholder);
     warning("Unsupported field \"" + messageText(name) + "\" in package " +
-            nodeToString(qualifier));
+            nameToString(qualifier));
     return nullptr;
 }
 

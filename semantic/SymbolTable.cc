@@ -42,6 +42,9 @@ SymbolTable::~SymbolTable() {
     while (pop(functions_)) {
     }
     delete imports_;
+    // Once handed over the dictionary is the parse tree's; a table that
+    // still holds it (a file that never made a tree) frees it.
+    delete userClasses_;
 }
 
 void SymbolTable::pushScope() {

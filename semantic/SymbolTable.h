@@ -21,8 +21,7 @@ public:
     explicit SymbolTable(ParserEngine& engine);
     SymbolTable(const SymbolTable&) = delete;
     SymbolTable& operator=(const SymbolTable&) = delete;
-    // Pops every scope and deletes the import dictionary when still held;
-    // the dictionary of the file's classes is the parse tree's.
+    // Pops every scope and deletes the dictionaries it still holds.
     virtual ~SymbolTable();
 
     // Offers the declarations of that name the file can see, stopping when

@@ -29,6 +29,7 @@ struct SeenMessage {
     std::string text;
     std::string line;
     std::string sourceLine;
+    std::string file;
 };
 
 class RecordingStrategy : public MessageStrategy {
@@ -41,9 +42,12 @@ public:
         message->getField("message", &seen.text);
         message->getField("line", &seen.line);
         message->getField("sourceline", &seen.sourceLine);
+        message->getField("file", &seen.file);
         messages.push_back(seen);
+        kept.push_back(message);
     }
     std::vector<SeenMessage> messages;
+    std::vector<CountedRef<Message>> kept;
 };
 
 class TestEngine : public ParserEngine {
@@ -115,7 +119,8 @@ public:
     void setJavadoc(bool on) { javadoc_ = on; }
     void setParserWarnings(bool on) { warnings_ = on; }
 
-    // A package of the class path, with its parents.
+    // A package of the class path, with its parents, each with one
+    // dictionary of its own.
     PackageDecl* addPackage(const std::string& dotted) {
         auto it = packages_.find(dotted);
         if (it != packages_.end())
@@ -123,21 +128,32 @@ public:
         size_t dot = dotted.rfind('.');
         PackageDecl* parent =
             dot == std::string::npos ? nullptr : addPackage(dotted.substr(0, dot));
-        auto* package = new PackageDecl(
-            parent, Identifier::intern(dot == std::string::npos ? dotted : dotted.substr(dot + 1)));
+        Identifier* name =
+            Identifier::intern(dot == std::string::npos ? dotted : dotted.substr(dot + 1));
+        auto* package = new PackageDecl(parent, name);
+        Dictionary* holder = parent ? dictionaryOf(parent) : &global_;
+        holder->add(package);
+        package->addDictionary(new PackageDictionary(nullptr, name, Fileunit(), package, holder));
         packages_[dotted] = package;
-        if (parent == nullptr)
-            global_.add(package);
         return package;
     }
-    // A class found by a plain name lookup on the class path.
-    LocalClass* addGlobalClass(const std::string& name, PackageDecl* package = nullptr) {
+    // A class of the class path: in its package, or found by a plain name
+    // lookup when it has none.
+    LocalClass* addClass(const std::string& name, PackageDecl* package = nullptr) {
         auto* cls = new LocalClass(package, Identifier::intern(name), "classpath", 1);
-        global_.add(cls);
+        (package ? dictionaryOf(package) : &global_)->add(cls);
         return cls;
+    }
+    static Dictionary* dictionaryOf(PackageDecl* package) {
+        return package->dictionaries()->dictionary;
     }
 
     const std::vector<SeenMessage>& seen() const { return recorder_.messages; }
+    void clearMessages() {
+        recorder_.messages.clear();
+        recorder_.kept.clear();
+    }
+    const std::vector<CountedRef<Message>>& kept() const { return recorder_.kept; }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const SeenMessage& m : recorder_.messages)
