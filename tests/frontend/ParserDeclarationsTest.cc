@@ -269,7 +269,7 @@ TEST_F(ParserDeclarations, ClassPositions) {
     auto* a = asLocalClass(firstType());
     EXPECT_EQ(a->getModifiers().word(), uint32_t(JavaModifiers::Public | JavaModifiers::Final));
     EXPECT_EQ(a->line(), 4);
-    EXPECT_EQ(a->sourceInfo().file, testing::TempDir() + "Test.java");
+    EXPECT_EQ(a->sourceInfo().file, testPath("Test.java"));
     EXPECT_EQ(member("x")->line(), 5);
 }
 

@@ -41,7 +41,7 @@ TEST_F(ParserInput, ALexicalErrorFailsThisParseAndEveryLaterOne) {
     EXPECT_EQ(octal.text, "invalid octal number");
     EXPECT_EQ(octal.line, "2");
     EXPECT_EQ(octal.sourceLine, "  int x = 09;");
-    EXPECT_EQ(octal.file, testing::TempDir() + "Test.java");
+    EXPECT_EQ(octal.file, testPath("Test.java"));
     EXPECT_EQ(engine_->seen()[1].text, "Funny character: \\u0023 '#'");
     EXPECT_EQ(engine_->seen()[1].line, "3");
     EXPECT_NE(parser_->root(), nullptr) << "scanning goes on after a lexical error";
@@ -58,9 +58,9 @@ TEST_F(ParserInput, AnUnclosedDocumentationCommentIsBothErrors) {
 
 TEST_F(ParserInput, AFileThatCannotBeOpened) {
     parser_ = std::make_unique<JavaParser>(*engine_);
-    std::string missing = testing::TempDir() + "NoSuchFile.java";
+    std::string missing = testPath("NoSuchFile.java");
     EXPECT_FALSE(parser_->parse(missing));
-    std::string directory = testing::TempDir() + "ADirectory.java";
+    std::string directory = testPath("ADirectory.java");
     std::filesystem::create_directory(directory);
     parser_ = std::make_unique<JavaParser>(*engine_);
     EXPECT_FALSE(parser_->parse(directory));
@@ -98,7 +98,7 @@ struct FixedPosition : ResolverPosition {
 };
 
 TEST_F(ParserInput, ResolverMessagesReadTheResolversPosition) {
-    std::string path = testing::TempDir() + "Resolved.java";
+    std::string path = testPath("Resolved.java");
     {
         std::ofstream out(path, std::ios::binary);
         out << "class A {\r\n  int x;\r\n}\r\n";

@@ -199,7 +199,7 @@ protected:
     // Writes the source to a file of the test and parses it with a new
     // parser; answers parse's result. stderr is captured in syntaxOutput.
     bool parse(const std::string& source, const std::string& name = "Test.java") {
-        std::string path = testing::TempDir() + name;
+        std::string path = testPath(name);
         {
             std::ofstream out(path, std::ios::binary);
             out << source;
@@ -210,6 +210,18 @@ protected:
         bool ok = parser_->parse(path);
         syntaxOutput = testing::internal::GetCapturedStderr();
         return ok;
+    }
+
+    // A file of this test: tests run in parallel processes, so every test
+    // writes files of its own.
+    static std::string testPath(const std::string& name) {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string prefix = std::string(info->test_suite_name()) + "." + info->name() + ".";
+        for (char& c : prefix) {
+            if (c == '/')
+                c = '_';
+        }
+        return testing::TempDir() + prefix + name;
     }
 
     // The root list as a vector of its items.
