@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "support/PathnameBase.h"
+#include "support/RegistryKey.h"
 
 #include <cerrno>
 #include <cstring>
@@ -242,6 +243,15 @@ std::string environmentVariable(const std::string& name) {
 
 bool environmentVariableSet(const std::string& name) {
     return platformEnvironmentValue(name.c_str()) != nullptr;
+}
+
+int setUserEnvironmentVariable(const std::string& name, const std::string& value, bool overwrite) {
+    RegistryKey key(RegistryKey::CurrentUser, "Environment", RegistryKey::OpenOrCreate,
+                    RegistryKey::AllAccess);
+    size_t size = 0;
+    if (!overwrite && key.queryBinary(name, nullptr, size))
+        return -1;
+    return key.setValue(name, value) ? 0 : -1;
 }
 
 char** environmentVector() {

@@ -78,6 +78,10 @@ bool readTextLine(std::FILE* file, std::string& line);
 // The value; the empty string when unset. An empty value counts as unset.
 std::string environmentVariable(const std::string& name);
 bool environmentVariableSet(const std::string& name);
+// Writes the string value under HKEY_CURRENT_USER\Environment (the key made
+// when missing): 0 when written, -1 when writing fails or when overwrite is
+// off and the value already exists.
+int setUserEnvironmentVariable(const std::string& name, const std::string& value, bool overwrite);
 // The environment ("name=value", then a null pointer) as it was at the first
 // call, kept for the life of the process.
 char** environmentVector();

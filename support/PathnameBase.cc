@@ -5,6 +5,7 @@
 #include "support/Exception.h"
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -183,6 +184,21 @@ PathnameBase PathnameBase::tempFile() {
     if (!platformCreateTempFile(platformTempDirectory(), "Torvane", name))
         failWithIOException(140, "GetTempFileNameA", errno);
     return PathnameBase(name);
+}
+
+RegExp PathnameBase::globPattern() const {
+    std::string pattern;
+    pattern.reserve(text_.size() * 2);
+    for (char c : text_) {
+        if (isSeparator(c)) {
+            pattern += "[/\\]";
+        } else {
+            if (c != '\0' && std::strchr("^$.[]()|?+*", c) != nullptr)
+                pattern += '\\';
+            pattern += c;
+        }
+    }
+    return RegExp(pattern);
 }
 
 void failWithIOException(int line, const char* callName, int errorNumber) {

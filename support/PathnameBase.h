@@ -5,6 +5,8 @@
 // case, as the file system does.
 #pragma once
 
+#include "support/RegExp.h"
+
 #include <string>
 
 class PathnameBase {
@@ -49,6 +51,12 @@ public:
     static void setCurrentDirectory(const PathnameBase& path);
     // A new empty file in the temporary directory, named after "Torvane".
     static PathnameBase tempFile();
+
+    // An expression that matches this path wherever it occurs in a subject:
+    // letters match themselves (case counts, as in equals), a separator
+    // matches either separator, and the characters that are special in an
+    // expression stand for themselves.
+    RegExp globPattern() const;
 
     const std::string& text() const { return text_; }
 
