@@ -1,6 +1,7 @@
 #include "frontend/Decl.h"
 
 #include "frontend/Identifier.h"
+#include "semantic/Dictionary.h"
 #include "semantic/Type.h"
 #include "semantic/UserType.h"
 
@@ -27,6 +28,7 @@ Identifier* SuperDecl::getID() const {
 PackageDecl::~PackageDecl() {
     while (dictionaries_ != nullptr) {
         PackageDictList* next = dictionaries_->next;
+        delete dictionaries_->dictionary;
         delete dictionaries_;
         dictionaries_ = next;
     }
@@ -36,9 +38,18 @@ void PackageDecl::addDictionary(PackageDictionary* dictionary) {
     dictionaries_ = new PackageDictList(dictionary, dictionaries_);
 }
 
-bool PackageDecl::lookup(Identifier*, LookupClient&) {
-    // Dictionaries are offered the name once the class path is in place.
-    return false;
+bool PackageDecl::lookup(Identifier* name, LookupClient& client) {
+    bool stopped = false;
+    for (PackageDictList* cell = dictionaries_; cell != nullptr; cell = cell->next) {
+        PackageDictionary* dictionary = cell->dictionary;
+        if (dictionary == nullptr)
+            continue;
+        if (!dictionary->isLoaded())
+            dictionary->load();
+        if (dictionary->lookup(name, client))
+            stopped = true;
+    }
+    return stopped;
 }
 
 Type* UnresolvedFieldDecl::declaredType() const {

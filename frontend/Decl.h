@@ -174,8 +174,7 @@ class PackageDecl : public NamedDecl {
 public:
     PackageDecl(PackageDecl* parent, Identifier* name, const SourceInfo& position = SourceInfo())
         : NamedDecl(name, position), parent_(parent) {}
-    // Returns the list cells to the pool; the dictionaries belong to whoever
-    // destroys the package.
+    // Deletes the dictionaries of its list: a package owns them.
     ~PackageDecl() override;
     int kind() const override { return NodeKind::PackageDecl; }
     void accept(Visitor& v) override { v.visitPackageDecl(this); }
@@ -185,8 +184,10 @@ public:
     // Newest first: the list runs from the last dictionary added to the first.
     PackageDictList* dictionaries() const { return dictionaries_; }
     void addDictionary(PackageDictionary* dictionary);
-    // Offers the declarations of that name in the package's dictionaries;
-    // answers whether the client is done.
+    // Offers the declarations of that name in every dictionary of the list,
+    // in list order, loading each first; it goes on after the client is done,
+    // so a first-match client ends with the find of the earliest class-path
+    // entry. True when some dictionary's lookup stopped the client.
     bool lookup(Identifier* name, LookupClient& client);
 
 private:

@@ -1,6 +1,7 @@
 #include "semantic/UserType.h"
 
 #include "frontend/Identifier.h"
+#include "semantic/Dictionary.h"
 
 #include <memory>
 
@@ -16,14 +17,46 @@ std::string simpleText(Identifier* name) {
 RemoteUserType::RemoteUserType(PackageDecl* package, Identifier* name, Identifier* fileName)
     : ClassOrInterfaceType(package, name, simpleText(fileName), -1), fileName_(fileName) {}
 
-void RemoteUserType::setDictionary(ClassFileDictionary* dictionary) {
+RemoteUserType::~RemoteUserType() {
+    delete dictionary_;
+}
+
+void RemoteUserType::setDictionary(LoadableDictionary* dictionary) {
+    if (dictionary == dictionary_)
+        return;
+    delete dictionary_;
     dictionary_ = dictionary;
 }
 
 bool RemoteUserType::ensureLoaded() {
-    // Loading reads the class file through the dictionary; without one there
-    // is nothing to load.
-    return false;
+    if (dictionary_ == nullptr)
+        return false;
+    if (!dictionary_->isLoaded()) {
+        dictionary_->load();
+        if (NodeList* members = loadedMembers())
+            members_ = members;
+    }
+    // Taken on every call: a load that failed is tried again next time.
+    modifiers_ = loadedAccessFlags();
+    return true;
+}
+
+// The class file's records are read through its dictionary; a dictionary
+// that is not a class file's answers as an empty class.
+ReferenceType* RemoteUserType::loadedSuperclass() const {
+    return nullptr;
+}
+
+UserTypeList* RemoteUserType::loadedInterfaces() const {
+    return nullptr;
+}
+
+JavaModifiers RemoteUserType::loadedAccessFlags() const {
+    return JavaModifiers();
+}
+
+NodeList* RemoteUserType::loadedMembers() const {
+    return nullptr;
 }
 
 bool RemoteUserType::isInterface() {
@@ -31,18 +64,15 @@ bool RemoteUserType::isInterface() {
 }
 
 UserTypeList* RemoteUserType::interfaces() {
-    ensureLoaded();
-    return nullptr;
+    return ensureLoaded() ? loadedInterfaces() : nullptr;
 }
 
-bool RemoteUserType::lookup(Identifier*, LookupClient&) {
-    ensureLoaded();
-    return false;
+bool RemoteUserType::lookup(Identifier* name, LookupClient& client) {
+    return ensureLoaded() && dictionary_->lookup(name, client);
 }
 
 ReferenceType* RemoteUserType::superclass() {
-    ensureLoaded();
-    return nullptr;
+    return ensureLoaded() ? loadedSuperclass() : nullptr;
 }
 
 bool RemoteUserType::hasModifier(uint32_t flag) {

@@ -22,6 +22,8 @@ public:
     constexpr Type() = default;
     bool isA(int category) const override;
 
+    // The defaults are the answers of the unknown and void types: never.
+    //
     // May the expression be assigned to (or initialise) a variable of this
     // type?
     virtual bool isAssignableFrom(Node* expression);
@@ -69,6 +71,9 @@ public:
     void accept(Visitor& v) override { v.visitArrayType(this); }
     Type* declaredType() const override { return component_; }
     Type* type() const override { return component_; }
+    bool isAssignableFrom(Node* expression) override;
+    bool isCastableTo(Type* target) override;
+    int invocationDistance(Node* expression) override;
 
     Node* dimension() const { return dimension_; }
     void setDimension(Node* dimension) { dimension_ = dimension; }
@@ -93,6 +98,9 @@ public:
     constexpr BooleanType() = default;
     int kind() const override { return NodeKind::BooleanType; }
     void accept(Visitor& v) override { v.visitBooleanType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    bool isCastableTo(Type* target) override;
+    int invocationDistance(Node* expression) override;
 
     static BooleanType* const theBoolean;
 };
@@ -104,6 +112,9 @@ public:
     constexpr StringType() = default;
     int kind() const override { return NodeKind::StringType; }
     void accept(Visitor& v) override { v.visitStringType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    bool isCastableTo(Type* target) override;
+    int invocationDistance(Node* expression) override;
 
     static StringType* const theString;
 };
@@ -112,6 +123,8 @@ class IntegralType : public PrimitiveType {
 public:
     constexpr IntegralType() = default;
     bool isA(int category) const override;
+    // To any integral or floating type.
+    bool isCastableTo(Type* target) override;
     // char 0 to 65535, byte -128 to 127, short -32768 to 32767, int and long
     // every value.
     virtual bool fitsConstant(int) const { return true; }
@@ -122,6 +135,8 @@ public:
     constexpr CharType() = default;
     int kind() const override { return NodeKind::CharType; }
     void accept(Visitor& v) override { v.visitCharType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
     bool fitsConstant(int value) const override { return value >= 0 && value <= 65535; }
 
     static CharType* const theChar;
@@ -132,6 +147,8 @@ public:
     constexpr ByteType() = default;
     int kind() const override { return NodeKind::ByteType; }
     void accept(Visitor& v) override { v.visitByteType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
     bool fitsConstant(int value) const override { return value >= -128 && value <= 127; }
 
     static ByteType* const theByte;
@@ -142,6 +159,8 @@ public:
     constexpr ShortType() = default;
     int kind() const override { return NodeKind::ShortType; }
     void accept(Visitor& v) override { v.visitShortType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
     bool fitsConstant(int value) const override { return value >= -32768 && value <= 32767; }
 
     static ShortType* const theShort;
@@ -152,6 +171,8 @@ public:
     constexpr IntType() = default;
     int kind() const override { return NodeKind::IntType; }
     void accept(Visitor& v) override { v.visitIntType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
 
     static IntType* const theInt;
 };
@@ -161,6 +182,8 @@ public:
     constexpr LongType() = default;
     int kind() const override { return NodeKind::LongType; }
     void accept(Visitor& v) override { v.visitLongType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
 
     static LongType* const theLong;
 };
@@ -169,6 +192,8 @@ class FloatingType : public PrimitiveType {
 public:
     constexpr FloatingType() = default;
     bool isA(int category) const override;
+    // To any integral or floating type.
+    bool isCastableTo(Type* target) override;
 };
 
 class FloatType : public FloatingType {
@@ -176,6 +201,8 @@ public:
     constexpr FloatType() = default;
     int kind() const override { return NodeKind::FloatType; }
     void accept(Visitor& v) override { v.visitFloatType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
 
     static FloatType* const theFloat;
 };
@@ -185,6 +212,8 @@ public:
     constexpr DoubleType() = default;
     int kind() const override { return NodeKind::DoubleType; }
     void accept(Visitor& v) override { v.visitDoubleType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
 
     static DoubleType* const theDouble;
 };
@@ -195,6 +224,8 @@ public:
     constexpr NumberType() = default;
     int kind() const override { return NodeKind::NumberType; }
     void accept(Visitor& v) override { v.visitNumberType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    int invocationDistance(Node* expression) override;
 
     static NumberType* const theNumber;
 };
@@ -208,6 +239,11 @@ class ReferenceType : public Type {
 public:
     constexpr ReferenceType() = default;
     bool isA(int category) const override;
+    // The rules of class and interface types; a scoped type applies them to
+    // its inner type.
+    bool isAssignableFrom(Node* expression) override;
+    bool isCastableTo(Type* target) override;
+    int invocationDistance(Node* expression) override;
 
     virtual bool isInterface() = 0;
     // Field, method, constructor, initializer and nested type declarations.
@@ -274,6 +310,10 @@ public:
     constexpr NullType() = default;
     int kind() const override { return NodeKind::NullType; }
     void accept(Visitor& v) override { v.visitNullType(this); }
+    bool isAssignableFrom(Node* expression) override;
+    // To every type, primitive ones included.
+    bool isCastableTo(Type* target) override;
+    int invocationDistance(Node* expression) override;
 
     bool isInterface() override { return false; }
     NodeList* members() override { return nullptr; }

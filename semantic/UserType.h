@@ -9,8 +9,8 @@
 
 #include <string>
 
-class ClassFileDictionary;
 class DocNode;
+class LoadableDictionary;
 
 class UserType : public ReferenceType {
 public:
@@ -127,12 +127,15 @@ class RemoteUserType : public ClassOrInterfaceType {
 public:
     // The position is the simple name of the file-name identifier, line -1.
     RemoteUserType(PackageDecl* package, Identifier* name, Identifier* fileName);
+    // Frees the class-file dictionary.
+    ~RemoteUserType() override;
     int kind() const override { return NodeKind::RemoteUserType; }
     void accept(Visitor& v) override { v.visitRemoteUserType(this); }
 
     bool isInterface() override;
     // Members are found by lookup; the member list is never loaded.
     UserTypeList* interfaces() override;
+    // The class's members, then those of its class-file ancestors.
     bool lookup(Identifier* name, LookupClient& client) override;
     ReferenceType* superclass() override;
     bool hasModifier(uint32_t flag) override;
@@ -142,15 +145,23 @@ public:
 
     virtual Identifier* fileName() const { return fileName_; }
 
-    ClassFileDictionary* dictionary() const { return dictionary_; }
-    // Takes the dictionary over, in place of the one held so far. The
-    // dictionary that holds this type gives none when it is destroyed.
-    void setDictionary(ClassFileDictionary* dictionary);
-    // Loads the class file when needed; false without a dictionary.
+    // The class-file dictionary, owned.
+    LoadableDictionary* dictionary() const { return dictionary_; }
+    // Deletes the dictionary held so far and keeps the new one (none allowed);
+    // the type's destructor deletes the last one.
+    void setDictionary(LoadableDictionary* dictionary);
+    // Loads the class file when it has not been loaded and takes the access
+    // flags; false without a dictionary.
     bool ensureLoaded();
 
 private:
-    ClassFileDictionary* dictionary_ = nullptr;
+    // What the class file says once it is loaded.
+    ReferenceType* loadedSuperclass() const;
+    UserTypeList* loadedInterfaces() const;
+    JavaModifiers loadedAccessFlags() const;
+    NodeList* loadedMembers() const;
+
+    LoadableDictionary* dictionary_ = nullptr;
     Identifier* fileName_;
 };
 

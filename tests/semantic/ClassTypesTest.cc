@@ -1,6 +1,7 @@
 // The data of the type model: the singletons, modifiers, class and interface
 // types, scoped and null types.
 #include "frontend/javanode.h"
+#include "semantic/Dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,8 @@ TEST_F(ClassTypes, PackagesKeepTheirDictionariesNewestFirst) {
     auto* lang = new PackageDecl(java, id("lang"), SourceInfo());
     EXPECT_EQ(lang->parent(), java);
     EXPECT_EQ(lang->dictionaries(), nullptr);
-    auto* first = reinterpret_cast<PackageDictionary*>(0x1000);
-    auto* second = reinterpret_cast<PackageDictionary*>(0x2000);
+    auto* first = new PackageDictionary(nullptr, id("lang"), Fileunit("a"), lang, nullptr);
+    auto* second = new PackageDictionary(nullptr, id("lang"), Fileunit("b"), lang, nullptr);
     lang->addDictionary(first);
     lang->addDictionary(second);
     ASSERT_NE(lang->dictionaries(), nullptr);
@@ -249,7 +250,8 @@ TEST_F(ClassTypes, PackagesKeepTheirDictionariesNewestFirst) {
     EXPECT_EQ(lang->dictionaries()->next->dictionary, first);
     EXPECT_EQ(lang->dictionaries()->next->next, nullptr);
     EXPECT_EQ(lang->line(), -1);
-    delete lang; // returns its cells
+    EXPECT_EQ(first->owningPackage(), lang);
+    delete lang; // returns its cells and deletes its dictionaries
 }
 
 } // namespace

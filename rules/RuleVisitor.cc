@@ -1,0 +1,221 @@
+#include "rules/RuleVisitor.h"
+
+#include "driver/CountedRef.h"
+#include "driver/ErrorMessages.h"
+#include "driver/Strategies.h"
+#include "frontend/Identifier.h"
+#include "frontend/WideText.h"
+#include "rules/SuppressList.h"
+#include "semantic/UserType.h"
+#include "support/Files.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Five empty names below the real ones: className answers "" outside every
+// class, and a balanced walk never empties the stack.
+constexpr int bottomClassNames = 5;
+
+// The report level and the results file are the process's, set at first use.
+struct ReportState {
+    bool levelRead = false;
+    int level = 0;
+    bool resultsPathRead = false;
+    std::string resultsPath;
+    bool resultsOpenTried = false;
+    std::FILE* results = nullptr;
+};
+
+ReportState& reportState() {
+    static ReportState state;
+    return state;
+}
+
+// The results stream, opened (and emptied) at the first report of the
+// process that asks for it; none when no path is named or it cannot be
+// opened.
+std::FILE* resultsFile() {
+    ReportState& state = reportState();
+    if (!state.resultsPathRead) {
+        state.resultsPathRead = true;
+        state.resultsPath = environmentVariable("TREVIK_RESULTS_PATH");
+    }
+    if (state.resultsPath.empty())
+        return nullptr;
+    if (!state.resultsOpenTried) {
+        state.resultsOpenTried = true;
+        state.results = std::fopen(state.resultsPath.c_str(), "w");
+    }
+    return state.results;
+}
+
+struct SeverityDigit {
+    const char* code;
+    const char* digit;
+};
+
+const SeverityDigit severityDigits[] = {
+    {"I", "1"}, {"PV", "2"}, {"V", "3"}, {"PSV", "4"}, {"SV", "5"},
+};
+
+std::string field(const Message& message, const char* name) {
+    std::string value;
+    message.getField(name, &value);
+    return value;
+}
+
+} // namespace
+
+int verboseMode() {
+    ReportState& state = reportState();
+    if (!state.levelRead) {
+        state.levelRead = true;
+        if (!environmentVariableSet("TREVIK_VERBOSE"))
+            state.level = 0;
+        else if (environmentVariable("TREVIK_VERBOSE") == "2")
+            state.level = 2;
+        else
+            state.level = 1;
+    }
+    return state.level;
+}
+
+void resetRuleReporting() {
+    ReportState& state = reportState();
+    if (state.results != nullptr)
+        std::fclose(state.results);
+    state = ReportState();
+}
+
+RuleVisitor::RuleVisitor(std::string fileName, JavaMessageStrategy& channel,
+                         const SuppressList& suppressions, bool numericSeverity)
+    : fileName_(std::move(fileName)), channel_(&channel), suppressions_(&suppressions),
+      numericSeverity_(numericSeverity), classNames_(bottomClassNames) {}
+
+RuleVisitor::~RuleVisitor() = default;
+
+std::string RuleVisitor::description() const {
+    return description_;
+}
+
+void RuleVisitor::description(std::string text) {
+    description_ = std::move(text);
+}
+
+void RuleVisitor::severity(std::string code) {
+    if (!numericSeverity_) {
+        severity_ = std::move(code);
+        return;
+    }
+    for (const SeverityDigit& entry : severityDigits) {
+        if (code == entry.code) {
+            severity_ = entry.digit;
+            return;
+        }
+    }
+}
+
+std::string RuleVisitor::severity() const {
+    return severity_;
+}
+
+bool RuleVisitor::numericSeverity() const {
+    return numericSeverity_;
+}
+
+void RuleVisitor::setSourceInfo(SourceInfo position) {
+    position_ = std::move(position);
+}
+
+std::string RuleVisitor::className() const {
+    return classNames_.empty() ? std::string() : classNames_.back();
+}
+
+bool RuleVisitor::classNameInStack(const std::string& name) const {
+    for (const std::string& entry : classNames_)
+        if (entry == name)
+            return true;
+    return false;
+}
+
+void RuleVisitor::pushClassName(LocalClass* type) {
+    Identifier* name = type == nullptr ? nullptr : type->getID();
+    classNames_.push_back(name == nullptr ? std::string() : wcsToString(name->simpleName()));
+}
+
+void RuleVisitor::popClassName() {
+    if (!classNames_.empty())
+        classNames_.pop_back();
+}
+
+void RuleVisitor::visitLocalClass(LocalClass* type) {
+    pushClassName(type);
+    walkClassBody(type);
+    popClassName();
+}
+
+bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifiers) const {
+    if (filter.empty())
+        return true;
+    if (equalsIgnoreCase(filter, "private"))
+        return modifiers.isSet(JavaModifiers::Private);
+    if (equalsIgnoreCase(filter, "protected"))
+        return modifiers.isSet(JavaModifiers::Protected);
+    if (equalsIgnoreCase(filter, "public"))
+        return modifiers.isSet(JavaModifiers::Public);
+    if (equalsIgnoreCase(filter, "final"))
+        return modifiers.isSet(JavaModifiers::Final);
+    if (equalsIgnoreCase(filter, "package"))
+        return !modifiers.isSet(JavaModifiers::Private | JavaModifiers::Protected |
+                                JavaModifiers::Public | JavaModifiers::Final);
+    return false;
+}
+
+bool RuleVisitor::isSuppressed() const {
+    SuppressRecord report(ruleNumber_, false, currentFile(), className(), severity_);
+    return suppressions_->isSuppressed(report);
+}
+
+void RuleVisitor::warning(std::string text) {
+    if (isSuppressed())
+        return;
+
+    CountedRef<Message> message(new JavaRuleMessage(false, currentFile(), currentLine(),
+                                                    className(), ruleNumber_, description_,
+                                                    severity_, std::move(text)));
+    const std::string messageText = field(*message, "message");
+    const std::string file = field(*message, "file");
+    const std::string line = field(*message, "line");
+    const std::string item = field(*message, "item");
+    const std::string cl = className();
+    // Fields a rule message does not have: the lines show them empty.
+    const std::string ed = field(*message, "ed");
+    const std::string sev = field(*message, "sev");
+
+    const int level = verboseMode();
+    if (level == 2) {
+        std::printf("message = [%s]\n", messageText.c_str());
+        std::printf("file = [%s]\n", file.c_str());
+        std::printf("line = [%s]\n", line.c_str());
+        std::printf("cl = [%s]\n", cl.c_str());
+        std::printf("item = [%s]\n", item.c_str());
+        std::printf("ed = [%s]\n", ed.c_str());
+        std::printf("sev = [%s]\n", sev.c_str());
+        std::fflush(stdout);
+    }
+
+    if (std::FILE* results = resultsFile()) {
+        std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", item.c_str(),
+                     messageText.c_str(), cl.c_str(), file.c_str(), line.c_str());
+        // A host that ends without unloading the library loses nothing.
+        std::fflush(results);
+    } else if (!reportState().resultsPath.empty()) {
+        std::fprintf(stderr, "cannot open %s\n", reportState().resultsPath.c_str());
+        std::fflush(stderr);
+    }
+
+    if (level == 1)
+        channel_->print(message);
+}

@@ -1,0 +1,99 @@
+// The base of every built-in rule, and of rules that outside code derives:
+// a SearchVisitor with the rule's identity (number, description, severity
+// code), the position of its next report, the names of the enclosing
+// classes, and warning, the one road by which a rule reports.
+//
+// A rule's constructor takes the four arguments of this one, passes them
+// on, sets up its own members, then sets description, rule number and
+// severity, in that order. To report, a rule calls setSourceInfo with the
+// offending node's position, then warning with the text. An override that
+// walks a class body or a variable's initializer itself goes through
+// walkClassBody and walkVariableInitializer of SearchVisitor.
+#pragma once
+
+#include "frontend/SearchVisitor.h"
+#include "frontend/SourceInfo.h"
+#include "semantic/JavaModifiers.h"
+
+#include <string>
+#include <vector>
+
+class JavaMessageStrategy;
+class LocalClass;
+class SuppressList;
+
+class RuleVisitor : public SearchVisitor {
+public:
+    // The rule reports on the channel unless the list suppresses the report;
+    // with numericSeverity the severity codes are kept as digits.
+    RuleVisitor(std::string fileName, JavaMessageStrategy& channel,
+                const SuppressList& suppressions, bool numericSeverity);
+
+    // Pushes the class's simple name, walks its body (not its extends and
+    // implements clauses) and pops the name. Interfaces push no name.
+    void visitLocalClass(LocalClass* type) override;
+
+    ~RuleVisitor() override;
+
+    virtual std::string description() const;
+    virtual void description(std::string text);
+    // With numeric severity on, I, PV, V, PSV and SV are stored as 1 to 5
+    // and any other code leaves the stored one as it was.
+    virtual void severity(std::string code);
+    virtual std::string severity() const;
+    virtual bool numericSeverity() const;
+
+    std::string ruleNumber() const { return ruleNumber_; }
+    void ruleNumber(std::string number) { ruleNumber_ = std::move(number); }
+    // The source file the rule was made for.
+    const std::string& fileName() const { return fileName_; }
+
+    // The position of the next report; it keeps the last one given.
+    void setSourceInfo(SourceInfo position);
+    std::string currentFile() const { return position_.file; }
+    int currentLine() const { return position_.line(); }
+
+    // The innermost enclosing class, or the empty string outside classes.
+    std::string className() const;
+    // True when some enclosing class has exactly this name; always for the
+    // empty name.
+    bool classNameInStack(const std::string& name) const;
+    void pushClassName(LocalClass* type);
+    void popClassName();
+
+    // Whether the suppression list silences a report made now.
+    bool isSuppressed() const;
+
+    // Reports one violation at the current position: nothing when it is
+    // suppressed; otherwise a line in the results file (TREVIK_RESULTS_PATH),
+    // the fields on standard output at report level 2, or the message on the
+    // channel at report level 1.
+    void warning(std::string text);
+
+protected:
+    // The naming rules' filter: empty matches everything; "private",
+    // "protected", "public" and "final" (any letter case) match when that
+    // modifier is set; "package" when none of the four is; anything else
+    // matches nothing.
+    bool matchModifier(std::string filter, const JavaModifiers& modifiers) const;
+
+private:
+    std::string fileName_;
+    JavaMessageStrategy* channel_;
+    const SuppressList* suppressions_;
+    std::string severity_;
+    std::string description_;
+    bool numericSeverity_;
+    SourceInfo position_;
+    std::string ruleNumber_;
+    std::vector<std::string> classNames_;
+};
+
+// The report level from TREVIK_VERBOSE, read at the first call: 0 when
+// unset, 2 for exactly "2", 1 for any other value.
+int verboseMode();
+
+// For tests only: forgets the report level and the results-file path and
+// closes the results file, so that the next report reads the environment
+// again as at the start of a process.
+void resetRuleReporting();

@@ -1,0 +1,151 @@
+#include "semantic/Dictionary.h"
+
+#include "frontend/javanode.h"
+#include "semantic/LookupClient.h"
+
+#include <iostream>
+
+namespace {
+// Chain cells come from the heap rather than the node pool, so that a
+// dictionary may be destroyed on either side of a pool reset.
+NodeLink* newLink(void* item, NodeLink* next) {
+    return ::new NodeLink(item, next);
+}
+
+void freeChain(NodeLink* link) {
+    while (link != nullptr) {
+        NodeLink* next = link->next;
+        ::delete link;
+        link = next;
+    }
+}
+
+bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
+    size_t n = std::char_traits<char>::length(suffix);
+    if (text.size() < n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        char c = text[text.size() - n + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool Fileunit::isArchive() const {
+    return path_.size() > 4 &&
+           (endsWithIgnoringCase(path_, ".zip") || endsWithIgnoringCase(path_, ".jar"));
+}
+
+bool Fileunit::entryEndsWith(const std::string& suffix) const {
+    return entry_.size() > suffix.size() &&
+           entry_.compare(entry_.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+Dictionary::Dictionary(Identifier* name, const Fileunit& unit, int buckets)
+    : name_(name), fileunit_(unit), mask_(roundUpToPowerOfTwo(buckets) - 1),
+      buckets_(new NodeLink*[mask_ + 1]()) {}
+
+Dictionary::~Dictionary() {
+    if (buckets_ != nullptr) {
+        for (int i = 0; i <= mask_; ++i)
+            freeChain(buckets_[i]);
+    }
+    delete[] buckets_;
+}
+
+bool Dictionary::lookup(const char16_t* text, LookupClient& client) {
+    return lookup(Identifier::intern(text), client);
+}
+
+bool Dictionary::lookup(Identifier* name, LookupClient& client) {
+    return offerChain(chainFor(name), name, client);
+}
+
+void Dictionary::dump() {
+    if (buckets_ == nullptr)
+        return;
+    for (int i = 0; i <= mask_; ++i) {
+        if (buckets_[i] == nullptr)
+            continue;
+        std::cout << i << ": ";
+        for (NodeLink* link = buckets_[i]; link != nullptr; link = link->next) {
+            if (link != buckets_[i])
+                std::cout << ", ";
+            Node* node = link->node();
+            std::cout << (node ? node->getID() : nullptr);
+        }
+        std::cout << '\n';
+    }
+}
+
+void Dictionary::add(Node* node) {
+    Identifier* name = node ? node->getID() : nullptr;
+    if (name == nullptr || buckets_ == nullptr)
+        return;
+    NodeLink*& head = buckets_[name->hash() & mask_];
+    head = newLink(node, head);
+}
+
+NodeLink* Dictionary::chainFor(Identifier* name) const {
+    if (name == nullptr || buckets_ == nullptr)
+        return nullptr;
+    return buckets_[name->hash() & mask_];
+}
+
+bool Dictionary::offerChain(NodeLink* chain, Identifier* name, LookupClient& client) {
+    for (NodeLink* link = chain; link != nullptr; link = link->next) {
+        Node* node = link->node();
+        if (node != nullptr && node->getID() == name && client.acceptAndRecord(node))
+            return true;
+    }
+    return false;
+}
+
+LoadableImportDictionary::LoadableImportDictionary(JavaParseEngine* engine)
+    : LoadableDictionary(engine, nullptr, Fileunit(), 256), links_(new NodeLink*[bucketCount()]()) {
+}
+
+LoadableImportDictionary::~LoadableImportDictionary() {
+    for (int i = 0; i < bucketCount(); ++i)
+        freeChain(links_[i]);
+    delete[] links_;
+}
+
+bool LoadableImportDictionary::lookup(Identifier* name, LookupClient& client) {
+    if (name == nullptr)
+        return false;
+    if (Dictionary::lookup(name, client))
+        return true;
+    for (NodeLink* link = links_[name->hash() & (bucketCount() - 1)]; link != nullptr;
+         link = link->next) {
+        if (offerChain(static_cast<NodeLink*>(link->item), name, client))
+            return true;
+    }
+    return false;
+}
+
+void LoadableImportDictionary::linkPackage(PackageDecl* package) {
+    if (package == nullptr)
+        return;
+    for (PackageDictList* cell = package->dictionaries(); cell != nullptr; cell = cell->next) {
+        PackageDictionary* dictionary = cell->dictionary;
+        if (dictionary == nullptr)
+            return;
+        if (!dictionary->isLoaded())
+            dictionary->load();
+        if (dictionary->bucketCount() != bucketCount())
+            return;
+        for (int i = 0; i < bucketCount(); ++i) {
+            if (NodeLink* chain = dictionary->bucket(i))
+                links_[i] = newLink(chain, links_[i]);
+        }
+    }
+}
+
+PackageDictionary::PackageDictionary(JavaParseEngine* engine, Identifier* name,
+                                     const Fileunit& unit, PackageDecl* package, Dictionary* parent)
+    : LoadableDictionary(engine, name, unit, 256), package_(package), parent_(parent) {}

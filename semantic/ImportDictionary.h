@@ -1,0 +1,33 @@
+// The imports of one source file: single-type imports in its own buckets,
+// on-demand imports as packages linked in. It holds references only: the
+// packages and classes it names belong to the class path.
+#pragma once
+
+#include "semantic/Dictionary.h"
+
+#include <string>
+#include <vector>
+
+class Node;
+class PackageDecl;
+class Type;
+
+class ImportDictionary : public LoadableImportDictionary {
+public:
+    explicit ImportDictionary(JavaParseEngine* engine) : LoadableImportDictionary(engine) {}
+
+    // An import of a single type name.
+    void addImport(Node* node);
+    // The same for a type; a scoped type is entered as its inner type.
+    void addClassImport(Type* type);
+    // An import on demand (ending in .*): records the path of each of the
+    // package's dictionaries, newest first, then links the package.
+    void importPackage(PackageDecl* package);
+
+    int numImportPaths() const { return static_cast<int>(importPaths_.size()); }
+    // The i-th path recorded; the empty string for an index out of range.
+    std::string getImportPath(int i) const;
+
+private:
+    std::vector<std::string> importPaths_;
+};
