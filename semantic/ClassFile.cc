@@ -4,6 +4,7 @@
 #include "driver/Strategies.h"
 #include "platform/Process.h"
 #include "platform/RawFile.h"
+#include "semantic/Dictionary.h"
 #include "support/Files.h"
 #include "support/Zip.h"
 
@@ -666,4 +667,30 @@ bool ClassFile::load(std::istream& in) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
         bytes.append(buffer, std::size_t(in.gcount()));
     return load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+bool ClassFile::load(const Fileunit& unit) {
+    std::string path = unit.path();
+    if (!fileExists(path))
+        return false;
+    if (!unit.entry().empty()) {
+        long size = 0;
+        char* bytes = zip_read_entry(path, unit.entry(), size);
+        bool loaded = bytes != nullptr && size > 0 &&
+                      load(reinterpret_cast<const unsigned char*>(bytes), std::size_t(size));
+        std::free(bytes);
+        return loaded;
+    }
+    int fd = platformOpenRawFile(path);
+    if (fd < 0)
+        return false;
+    long long length = 0;
+    std::string bytes;
+    bool read = platformRawFileLength(fd, length) && length >= 0;
+    if (read) {
+        bytes.resize(std::size_t(length));
+        read = length == 0 || platformReadRawFile(fd, 0, bytes.data(), bytes.size());
+    }
+    platformCloseRawFile(fd);
+    return read && load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }

@@ -428,6 +428,9 @@ public:
 
     // Reads one whole class file; every load starts from an empty reader.
     bool load(std::istream& in);
+    // The class file or archive entry that the unit names; false without a
+    // message when it is missing, cannot be opened, or is empty.
+    bool load(const Fileunit& unit);
     // The same over bytes in memory.
     bool load(const unsigned char* data, std::size_t size);
 

@@ -3,11 +3,24 @@
 // test class library.
 #pragma once
 
+#include "../support/TestSupport.h"
 #include "driver/MessageStrategy.h"
 #include "driver/Strategies.h"
+#include "frontend/javanode.h"
+#include "semantic/ClassFileDictionary.h"
+#include "semantic/ClassPathEngine.h"
+#include "semantic/GlobalDictionary.h"
+#include "semantic/LookupClient.h"
+#include "support/Zip.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Keeps the "message" field of everything it is handed.
@@ -148,3 +161,105 @@ struct ClassFileBuilder {
 inline std::string classLibrary() {
     return LINTARA_SOURCE_DIR "/tests/data/classlib";
 }
+
+// The parse engine as the class path sees it: settings a test sets, a
+// channel that keeps what it is handed, the sources it is asked to add, and
+// classes "parsed" from sources that its lookup finds before the class path.
+class FakeEngine : public ClassPathEngine {
+public:
+    int verbosity() const override { return verbosityLevel; }
+    bool loadClassFiles() const override { return loadClassFilesFlag; }
+    bool parsing() const override { return parsingFlag; }
+    bool isSourceFile(const std::string& path) const override { return sources.count(path) > 0; }
+    JavaMessageStrategy& messages() const override { return channel.channel; }
+    GlobalDictionary* globalDictionary() const override { return global; }
+    bool addSourceIfNewer(const std::string& dir, const std::string& name) override {
+        sourceRequests.emplace_back(dir, name);
+        return false;
+    }
+    bool lookup(Identifier* name, LookupClient& client) override {
+        for (Node* node : parsed) {
+            if (node->getID() == name && client.acceptAndRecord(node))
+                return true;
+        }
+        return global != nullptr && global->lookup(name, client);
+    }
+
+    std::vector<std::string>& texts() { return channel.texts(); }
+
+    int verbosityLevel = 0;
+    bool loadClassFilesFlag = true;
+    bool parsingFlag = false;
+    std::set<std::string> sources;
+    mutable RecordingChannel channel;
+    GlobalDictionary* global = nullptr;
+    std::vector<std::pair<std::string, std::string>> sourceRequests;
+    std::vector<Node*> parsed;
+};
+
+// Each test takes the node pool and the identifier table and gives them back
+// at the end, which frees every node, package and class-file dictionary it
+// made. CLASSPATH is unset unless a test sets it.
+class ClassPathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        NodePool::instance().addUser();
+        IdentifierTable::instance().addUser();
+    }
+    void TearDown() override {
+        delete engine.global;
+        engine.global = nullptr;
+        zip_close_all();
+        NodePool::instance().removeUser();
+        IdentifierTable::instance().removeUser();
+    }
+
+    static Identifier* id(const char* text) { return Identifier::intern(text); }
+
+    // A global dictionary over the entries, scanned.
+    GlobalDictionary& classPath(const std::vector<std::string>& entries, bool scan = true) {
+        delete engine.global;
+        engine.global = new GlobalDictionary(&engine);
+        engine.global->appendClassPath(entries);
+        if (scan)
+            engine.global->scan();
+        return *engine.global;
+    }
+    RemoteUserType* remote(const char* path) {
+        return asRemoteUserType(engine.global->lookupPath(path));
+    }
+
+    ScopedEnv noClassPath{"CLASSPATH", nullptr};
+    FakeEngine engine;
+};
+
+// The three forms of the test class library.
+inline std::vector<std::string> libraryForms() {
+    return {classLibrary() + "/classes", classLibrary() + "/classes.jar",
+            classLibrary() + "/classes-stored.zip"};
+}
+
+// Writes class files into a directory tree: minimal java.lang.Object (and
+// any other classes given) so that a class path made of it scans.
+struct ClassTree {
+    TempDir dir;
+    std::string write(const std::string& relative, const std::string& bytes) {
+        std::filesystem::path path = std::filesystem::path(dir.path()) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+        return path.string();
+    }
+    // A class with the given super class (none for the empty text) and
+    // interfaces.
+    std::string writeClass(const std::string& name, const std::string& super,
+                           std::vector<std::string> interfaces = {}, unsigned flags = 0x21) {
+        ClassFileBuilder b;
+        b.flags = flags;
+        b.setClass(name, super);
+        for (const std::string& i : interfaces)
+            b.interfaces.push_back(unsigned(b.classNamed(i)));
+        return write(name + ".class", b.bytes());
+    }
+    std::string path() const { return dir.path(); }
+};
