@@ -3,6 +3,8 @@
 // inherited members, and hierarchies that are cyclic, long or damaged.
 #include "../support/ZipTestArchive.h"
 #include "ClassFileTestSupport.h"
+#include "CountingAllocator.h"
+#include "semantic/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +401,46 @@ TEST_F(ClassFileDictionaryTest, LoadingIsNamedAtVerbosity2) {
     EXPECT_EQ(out, "loading java/lang/Runnable.class (" + classLibrary() +
                        "/classes.jar)\nloading java/lang/Object.class (" + classLibrary() +
                        "/classes.jar)\n");
+}
+
+TEST_F(ClassFileDictionaryTest, ConstantValuesAreNotUsed) {
+    // A final field keeps no initializer, so it has no constant value.
+    ClassFileBuilder b;
+    b.setClass("p/Constants", "java/lang/Object");
+    unsigned constant = unsigned(b.utf8("ConstantValue"));
+    unsigned value = unsigned(b.integer(7));
+    b.addField(0x19, "SEVEN", "I", {ClassFileBuilder::attribute(constant, u2(value))});
+    tree.write("p/Constants.class", b.bytes());
+    withTree();
+    Node* seven = first(remote("p/Constants"), "SEVEN");
+    ASSERT_NE(asFieldDecl(seven), nullptr);
+    EXPECT_EQ(asFieldDecl(seven)->initializer(), nullptr);
+    int result = 0;
+    EXPECT_FALSE(intConstantValue(seven, result));
+}
+
+TEST_F(ClassFileDictionaryTest, LookupsOfLoadedClassesDoNotAllocate) {
+    GlobalDictionary& global = withTree();
+    RemoteUserType* string = remote("java/lang/String");
+    ASSERT_NE(first(string, "length"), nullptr);
+    ASSERT_NE(first(string, "hashCode"), nullptr);
+    Identifier* length = id("length");
+    Identifier* hashCode = id("hashCode");
+    Identifier* nothing = id("nothing");
+    allocations = 0;
+    countingAllocations = true;
+    bool found = true;
+    for (int i = 0; i < 100; ++i) {
+        FirstMatchClient own(string, length);
+        FirstMatchClient inherited(string, hashCode);
+        FirstMatchClient missing(string, nothing);
+        found = found && own.result() != nullptr && inherited.result() != nullptr &&
+                missing.result() == nullptr && global.lookupPath("java/lang/String") == string &&
+                global.lookupPackage("java.util") != nullptr;
+    }
+    countingAllocations = false;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(allocations, 0);
 }
 
 } // namespace
