@@ -50,7 +50,10 @@ void addRemoteType(PackageDecl* owner, LoadableDictionary* target, std::string_v
     Identifier* id = GlobalDictionary::internText(name);
     auto* type = new RemoteUserType(owner, id, id);
     target->add(type);
-    type->setDictionary(new ClassFileDictionary(target->engine(), type, unit));
+    // Without an engine there is no channel to read the class on: the type
+    // stays without a dictionary.
+    if (target->engine() != nullptr)
+        type->setDictionary(new ClassFileDictionary(target->engine(), type, unit));
 }
 
 // One package part found in a scan: the package node is found in the

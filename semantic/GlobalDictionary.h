@@ -29,8 +29,11 @@ public:
     // absolute, written with '/', no "." or ".." steps, no final separator.
     void appendClassPath(const std::vector<std::string>& entries);
     int numClassPathEntries() const { return static_cast<int>(classPath_.size()); }
-    // The index must be below the count.
-    std::string classPathEntry(int index) const { return classPath_[size_t(index)]; }
+    // A copy of one entry; the empty string for an index out of range.
+    std::string classPathEntry(int index) const {
+        return index >= 0 && index < numClassPathEntries() ? classPath_[size_t(index)]
+                                                           : std::string();
+    }
 
     // Scans every entry once; a later call returns at once. Without the
     // packages java and java.lang on the class path the process ends with

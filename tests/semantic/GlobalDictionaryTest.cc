@@ -167,6 +167,16 @@ TEST_F(GlobalDictionaryTest, AClassNamedJavaIsNoPackage) {
     EXPECT_EQ(client.result(), nullptr);
 }
 
+TEST_F(GlobalDictionaryTest, WithoutAnEngineClassesHaveNoDictionary) {
+    GlobalDictionary global(nullptr);
+    global.appendClassPath({classLibrary() + "/classes.jar"});
+    global.scan();
+    RemoteUserType* string = asRemoteUserType(global.lookupPath("java/lang/String"));
+    ASSERT_NE(string, nullptr);
+    EXPECT_EQ(string->dictionary(), nullptr);
+    EXPECT_EQ(string->superclass(), nullptr);
+}
+
 TEST_F(GlobalDictionaryTest, PathLookups) {
     GlobalDictionary& global = classPath({classLibrary() + "/classes"});
     Node* string = global.lookupPath("java/lang/String");
