@@ -2,7 +2,9 @@
 // the flags it was built with, the lookups over the parsed files and the
 // class path, and the source search that lists a referenced class's Java
 // file so that it is parsed in the same run. The parse engine implements
-// it; tests give their own.
+// it; tests give their own. The signatures it shares with the class path's
+// view of the engine (ClassPathEngine) are the same, so that one engine can
+// answer both.
 #pragma once
 
 #include <string>
@@ -23,7 +25,7 @@ public:
     virtual ~ParserEngine();
 
     // The parser channel: lexical errors and the warnings of the actions.
-    virtual JavaMessageStrategy& messages() = 0;
+    virtual JavaMessageStrategy& messages() const = 0;
     // The lexer produces documentation-comment tokens.
     virtual bool javadoc() const = 0;
     // The warnings of the grammar actions are reported.
@@ -49,8 +51,8 @@ public:
     virtual ReferenceType* stringClass() = 0;
     virtual ReferenceType* classClass() = 0;
     // Offers the declarations of that name in every parsed file, then on the
-    // class path, until the client is done.
-    virtual void lookup(Identifier* name, LookupClient& client) = 0;
+    // class path, until the client is done; answers whether it is.
+    virtual bool lookup(Identifier* name, LookupClient& client) = 0;
 
     // The class path as the parser's symbol table sees it.
     // A new import dictionary for one source file; the caller owns it.

@@ -67,7 +67,7 @@ public:
 class BenchEngine : public ParserEngine {
 public:
     BenchEngine() : channel_(&drop_), global_(nullptr, Fileunit(), 256) {}
-    JavaMessageStrategy& messages() override { return channel_; }
+    JavaMessageStrategy& messages() const override { return channel_; }
     bool javadoc() const override { return true; }
     bool parserWarnings() const override { return false; }
     Identifier* lengthName() override { return Identifier::intern("length"); }
@@ -78,7 +78,9 @@ public:
     ReferenceType* objectClass() override { return classNamed(Identifier::intern("Object")); }
     ReferenceType* stringClass() override { return classNamed(Identifier::intern("String")); }
     ReferenceType* classClass() override { return classNamed(Identifier::intern("Class")); }
-    void lookup(Identifier* name, LookupClient& client) override { global_.lookup(name, client); }
+    bool lookup(Identifier* name, LookupClient& client) override {
+        return global_.lookup(name, client);
+    }
     ImportDictionary* newImportDictionary() override { return new ImportDictionary(nullptr); }
     void scanClassPath() override {}
     bool lookupGlobal(Identifier* name, LookupClient& client) override {
@@ -88,7 +90,7 @@ public:
 
 private:
     DropStrategy drop_;
-    JavaMessageStrategy channel_;
+    mutable JavaMessageStrategy channel_;
     Dictionary global_;
 };
 

@@ -55,7 +55,7 @@ public:
     TestEngine() : channel_(&recorder_), global_(nullptr, Fileunit(), 256) {}
     ~TestEngine() override = default;
 
-    JavaMessageStrategy& messages() override { return channel_; }
+    JavaMessageStrategy& messages() const override { return channel_; }
     bool javadoc() const override { return javadoc_; }
     bool parserWarnings() const override { return warnings_; }
     Identifier* lengthName() override { return Identifier::intern("length"); }
@@ -97,7 +97,9 @@ public:
             class_ = classNamed(Identifier::intern("Class"));
         return class_;
     }
-    void lookup(Identifier* name, LookupClient& client) override { global_.lookup(name, client); }
+    bool lookup(Identifier* name, LookupClient& client) override {
+        return global_.lookup(name, client);
+    }
 
     ImportDictionary* newImportDictionary() override { return new ImportDictionary(nullptr); }
     void scanClassPath() override { ++scans; }
@@ -168,7 +170,7 @@ public:
 
 private:
     RecordingStrategy recorder_;
-    JavaMessageStrategy channel_;
+    mutable JavaMessageStrategy channel_;
     Dictionary global_;
     std::map<std::string, PackageDecl*> packages_;
     ReferenceType* object_ = nullptr;

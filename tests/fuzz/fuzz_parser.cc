@@ -56,7 +56,7 @@ public:
         dictionaryOf(util)->add(new LocalClass(util, Identifier::intern("Vector"), "cp", 1));
     }
 
-    JavaMessageStrategy& messages() override { return channel_; }
+    JavaMessageStrategy& messages() const override { return channel_; }
     bool javadoc() const override { return javadoc_; }
     bool parserWarnings() const override { return warnings_; }
     Identifier* lengthName() override { return Identifier::intern("length"); }
@@ -78,7 +78,9 @@ public:
     ReferenceType* objectClass() override { return classNamed(Identifier::intern("Object")); }
     ReferenceType* stringClass() override { return classNamed(Identifier::intern("String")); }
     ReferenceType* classClass() override { return classNamed(Identifier::intern("Class")); }
-    void lookup(Identifier* name, LookupClient& client) override { lookupGlobal(name, client); }
+    bool lookup(Identifier* name, LookupClient& client) override {
+        return lookupGlobal(name, client);
+    }
     ImportDictionary* newImportDictionary() override { return new ImportDictionary(nullptr); }
     void scanClassPath() override {}
     bool lookupGlobal(Identifier* name, LookupClient& client) override {
@@ -116,7 +118,7 @@ private:
     }
 
     NullStrategy sink_;
-    JavaMessageStrategy channel_;
+    mutable JavaMessageStrategy channel_;
     Dictionary global_;
     std::map<std::string, PackageDecl*> packages_;
     bool javadoc_;
