@@ -231,10 +231,8 @@ private:
     };
 
     Node* makeDeclarator(Identifier* name);
-    UserType* currentOwner() const { return owner_; }
     void noteImportNotLocated();
     bool isOnSuperChain(Identifier* name);
-    Node* scopedOrComponent(Node* qualifier, Node* found);
     Node* newScopedType(Node* outer, Type* inner);
     void release(Node* node);
 
