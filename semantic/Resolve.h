@@ -26,6 +26,7 @@
 class BinaryExprNode;
 class BodyDecl;
 class CallExprNode;
+class CastExpr;
 class ComponentRef;
 class FunctionDecl;
 class Identifier;
@@ -248,11 +249,11 @@ private:
 
     // Expressions.
     void visitBinaryOperands(BinaryExprNode* expression);
-    void resolveBinaryTree(BinaryExprNode* root);
+    void resolveOperators(Node* root);
     void checkBinary(BinaryExprNode* expression);
     void checkEquality(BinaryExprNode* expression);
-    void resolveUnaryChain(UnaryExprNode* top);
     void checkUnary(UnaryExprNode* expression);
+    void checkCast(CastExpr* cast);
     void resolveConstructorCall(CallExprNode* call, const char* word);
     bool resolveCreation(NewExpr* creation, ReferenceType* type);
     void warnOperator(int kind);
@@ -262,10 +263,9 @@ private:
     Node* statementChild(Node* child);
     void visitCaseLabels(NodeLink* labels);
 
-    // A binary operator whose operands are being worked on: stage 1 the
-    // left, stage 2 the right.
-    struct BinaryFrame {
-        BinaryExprNode* node;
+    // An operator whose operands are being worked on.
+    struct OperatorFrame {
+        Node* node;
         int stage;
     };
 
@@ -296,8 +296,7 @@ private:
     bool warnings_;
     Identifier* langName_;
     Identifier* javaName_;
-    // The work lists of operator chains; each walk uses the part above
-    // where it started.
-    std::vector<BinaryFrame> binaryFrames_;
-    std::vector<UnaryExprNode*> unaryChain_;
+    // The work list of operator trees; each walk uses the part above where
+    // it started.
+    std::vector<OperatorFrame> operatorFrames_;
 };

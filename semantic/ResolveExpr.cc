@@ -1,10 +1,10 @@
 // The resolver's expressions: operands visited and stored, operand types
 // tested against the operator, result types set.
 //
-// Chains of binary and of unary operators are walked with a stack of their
-// own instead of by recursion: a '+' chain of many thousand terms, or as
-// many nested signs, costs no call stack. The visits happen in the same
-// order as a recursive walk would make them.
+// Trees of unary and binary operators and casts are walked with a stack of
+// their own instead of by recursion: a '+' chain of many thousand terms, or
+// as many nested signs or parenthesised sums, costs no call stack. The
+// visits happen in the order a recursive walk would make them.
 #include "frontend/JavaParseEngine.h"
 #include "semantic/LookupClient.h"
 #include "semantic/Resolve.h"
@@ -81,10 +81,14 @@ BinaryExprNode* simpleBinary(Node* node) {
     }
 }
 
-// The unary operators whose visit is: the operand, then the test.
-UnaryExprNode* simpleUnary(Node* node) {
+enum { NotOperator, UnaryOperator, BinaryOperator, CastOperator };
+
+// How the operator walk takes the node: the unary operators (the operand,
+// then the test), the binary ones (both operands, then the test) and casts;
+// anything else is visited.
+int operatorShape(Node* node) {
     if (node == nullptr)
-        return nullptr;
+        return NotOperator;
     switch (node->kind()) {
     case NodeKind::UnaryPlusExpr:
     case NodeKind::NegateExpr:
@@ -94,9 +98,11 @@ UnaryExprNode* simpleUnary(Node* node) {
     case NodeKind::PreDecrementExpr:
     case NodeKind::PostIncrementExpr:
     case NodeKind::PostDecrementExpr:
-        return static_cast<UnaryExprNode*>(node);
+        return UnaryOperator;
+    case NodeKind::CastExpr:
+        return CastOperator;
     default:
-        return nullptr;
+        return simpleBinary(node) != nullptr ? BinaryOperator : NotOperator;
     }
 }
 
@@ -296,43 +302,29 @@ void Resolve::checkUnary(UnaryExprNode* expression) {
     }
 }
 
-void Resolve::resolveUnaryChain(UnaryExprNode* top) {
-    const size_t base = unaryChain_.size();
-    for (UnaryExprNode* node = top; node != nullptr; node = simpleUnary(node->operand()))
-        unaryChain_.push_back(node);
-    UnaryExprNode* innermost = unaryChain_.back();
-    if (Node* operand = innermost->operand())
-        innermost->setOperand(resolve(operand));
-    // The innermost first, as the visits of a recursive walk would return.
-    for (size_t i = unaryChain_.size(); i-- > base;)
-        checkUnary(unaryChain_[i]);
-    unaryChain_.resize(base);
-    result_ = top;
-}
-
 void Resolve::visitUnaryPlusExpr(UnaryPlusExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitNegateExpr(NegateExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitBitNotExpr(BitNotExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitTruthNotExpr(TruthNotExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitPreDecrementExpr(PreDecrementExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitPostDecrementExpr(PostDecrementExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitPreIncrementExpr(PreIncrementExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 void Resolve::visitPostIncrementExpr(PostIncrementExpr* expression) {
-    resolveUnaryChain(expression);
+    resolveOperators(expression);
 }
 
 // ---------------------------------------------------------------- binary
@@ -471,144 +463,171 @@ void Resolve::checkBinary(BinaryExprNode* expression) {
     }
 }
 
-// Post-order over the operator nodes of the tree: a frame's stage says which
-// operand is being worked on (1 the left, 2 the right); an operand that is
-// itself such an operator is pushed instead of visited.
-void Resolve::resolveBinaryTree(BinaryExprNode* root) {
-    const size_t base = binaryFrames_.size();
-    binaryFrames_.push_back({root, 0});
-    for (;;) {
-        const size_t top = binaryFrames_.size() - 1;
-        BinaryExprNode* node = binaryFrames_[top].node;
-        if (binaryFrames_[top].stage == 0) {
-            binaryFrames_[top].stage = 1;
-            if (Node* left = node->left()) {
-                if (BinaryExprNode* inner = simpleBinary(left)) {
-                    binaryFrames_.push_back({inner, 0});
-                    continue;
+// Post-order over the operator nodes of the tree (unary and binary
+// operators and casts, in any mix): a frame's stage says which operand is
+// being worked on (1 the first, 2 the second of a binary operator); an
+// operand that is itself such an operator gets a frame instead of a visit,
+// so no nesting of them costs call stack. What a recursive walk would push
+// around an operand stays pushed while its frame is on the list.
+void Resolve::resolveOperators(Node* root) {
+    const size_t base = operatorFrames_.size();
+    operatorFrames_.push_back({root, 0});
+    while (operatorFrames_.size() > base) {
+        const size_t top = operatorFrames_.size() - 1;
+        Node* node = operatorFrames_[top].node;
+        const int shape = operatorShape(node);
+        if (shape == BinaryOperator) {
+            auto* binary = static_cast<BinaryExprNode*>(node);
+            if (operatorFrames_[top].stage == 0) {
+                operatorFrames_[top].stage = 1;
+                if (Node* left = binary->left()) {
+                    if (operatorShape(left) != NotOperator) {
+                        operatorFrames_.push_back({left, 0});
+                        continue;
+                    }
+                    binary->setLeft(resolve(left));
+                } else {
+                    warn(*this, "Bad left-hand-side to binary expression");
                 }
-                node->setLeft(resolve(left));
+            }
+            if (operatorFrames_[top].stage == 1) {
+                operatorFrames_[top].stage = 2;
+                if (Node* right = binary->right()) {
+                    if (operatorShape(right) != NotOperator) {
+                        operatorFrames_.push_back({right, 0});
+                        continue;
+                    }
+                    binary->setRight(resolve(right));
+                } else {
+                    warn(*this, "Bad right-hand-side to binary expression");
+                }
+            }
+            checkBinary(binary);
+        } else {
+            auto* unary = static_cast<UnaryExprNode*>(node);
+            if (operatorFrames_[top].stage == 0) {
+                operatorFrames_[top].stage = 1;
+                if (shape == CastOperator)
+                    inhibitType_.push_back(true);
+                if (Node* operand = unary->operand()) {
+                    if (operatorShape(operand) != NotOperator) {
+                        operatorFrames_.push_back({operand, 0});
+                        continue;
+                    }
+                    unary->setOperand(resolve(operand));
+                } else if (shape == CastOperator) {
+                    warn(*this, "Argument of cast expression is NULL");
+                }
+            }
+            if (shape == CastOperator) {
+                checkCast(static_cast<CastExpr*>(unary));
+                inhibitType_.pop_back();
             } else {
-                warn(*this, "Bad left-hand-side to binary expression");
+                checkUnary(unary);
             }
         }
-        if (binaryFrames_[top].stage == 1) {
-            binaryFrames_[top].stage = 2;
-            if (Node* right = node->right()) {
-                if (BinaryExprNode* inner = simpleBinary(right)) {
-                    binaryFrames_.push_back({inner, 0});
-                    continue;
-                }
-                node->setRight(resolve(right));
-            } else {
-                warn(*this, "Bad right-hand-side to binary expression");
-            }
-        }
-        checkBinary(node);
-        binaryFrames_.pop_back();
-        if (binaryFrames_.size() == base)
-            break;
         // The operand just finished stays where it stands: its result is
         // itself.
+        operatorFrames_.pop_back();
     }
     result_ = root;
 }
 
 void Resolve::visitCompoundExpr(CompoundExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitModifyExpr(ModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitPlusModifyExpr(PlusModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitMinusModifyExpr(MinusModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitMultModifyExpr(MultModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitDivModifyExpr(DivModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitModModifyExpr(ModModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitAndModifyExpr(AndModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitXorModifyExpr(XorModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitIorModifyExpr(IorModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitLShiftModifyExpr(LShiftModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitRShiftModifyExpr(RShiftModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitZeroRShiftModifyExpr(ZeroRShiftModifyExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitPlusExpr(PlusExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitMinusExpr(MinusExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitMultExpr(MultExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitDivExpr(DivExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitModExpr(ModExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitLShiftExpr(LShiftExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitRShiftExpr(RShiftExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitZeroRShiftExpr(ZeroRShiftExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitBitIorExpr(BitIorExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitBitXorExpr(BitXorExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitBitAndExpr(BitAndExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitTruthAndExpr(TruthAndExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitTruthOrExpr(TruthOrExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitLTExpr(LTExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitLEExpr(LEExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitGTExpr(GTExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitGEExpr(GEExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitEQExpr(EQExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 void Resolve::visitNEExpr(NEExpr* e) {
-    resolveBinaryTree(e);
+    resolveOperators(e);
 }
 
 // ---------------------------------------------------------------- others
@@ -646,28 +665,24 @@ void Resolve::visitArrayRef(ArrayRef* access) {
 }
 
 void Resolve::visitCastExpr(CastExpr* cast) {
-    {
-        ScopedPush<bool> inhibit(inhibitType_, true);
-        Node* operand = cast->operand();
-        if (operand != nullptr)
-            cast->setOperand(resolve(operand));
-        else
-            warn(*this, "Argument of cast expression is NULL");
-        if (Type* target = cast->type()) {
-            Type* resolved = asType(resolve(target));
-            if (resolved != nullptr) {
-                cast->setType(resolved);
-                Type* source = typeOf(cast->operand());
-                if (source != nullptr && !source->isCastableTo(resolved))
-                    warn(*this, "Illegal cast.");
-            } else {
-                warn(*this, "Bad left-hand-side of cast");
-            }
+    resolveOperators(cast);
+}
+
+// The cast's type, once its operand is resolved (inhibitType is still true).
+void Resolve::checkCast(CastExpr* cast) {
+    if (Type* target = cast->type()) {
+        Type* resolved = asType(resolve(target));
+        if (resolved != nullptr) {
+            cast->setType(resolved);
+            Type* source = typeOf(cast->operand());
+            if (source != nullptr && !source->isCastableTo(resolved))
+                warn(*this, "Illegal cast.");
         } else {
             warn(*this, "Bad left-hand-side of cast");
         }
+    } else {
+        warn(*this, "Bad left-hand-side of cast");
     }
-    result_ = cast;
 }
 
 void Resolve::visitInstanceOfExpr(InstanceOfExpr* test) {
