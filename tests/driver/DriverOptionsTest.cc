@@ -435,3 +435,27 @@ TEST_F(RulesOffTest, UnsetOrUnreadable) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot open " + path + "\n");
     }
 }
+
+// Outside input of any shape is read to its end without harm.
+TEST_F(RulesOffTest, HostileFilesAreReadWithoutHarm) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 7919) & 0xff);
+    const std::string contents[] = {
+        binary,
+        std::string(1 << 20, 'z'),
+        std::string("1\0\0\n\0\n", 7),
+        std::string(100000, '\n'),
+        "99999999999999999999\n\r\r\r\n" + std::string(5000, '\r'),
+        "3\nh\n" + std::string(300000, 'q') + "\n",
+    };
+    for (const std::string& content : contents) {
+        const std::string path = dir.write("hostile", content);
+        JavaVexorOptions options;
+        options.readGlobalSuppressions(path);
+        EXPECT_LE(options.globalSuppressions.size(), 3u);
+        resetRulesOff();
+        ScopedEnv env("TREVIK_RULESOFF_PATH", path.c_str());
+        EXPECT_TRUE(isRuleOn("12345"));
+    }
+}
