@@ -105,7 +105,7 @@ bool Dictionary::offerChain(NodeLink* chain, Identifier* name, LookupClient& cli
     return false;
 }
 
-LoadableImportDictionary::LoadableImportDictionary(JavaParseEngine* engine)
+LoadableImportDictionary::LoadableImportDictionary(ClassPathEngine* engine)
     : LoadableDictionary(engine, nullptr, Fileunit(), 256), links_(new NodeLink*[bucketCount()]()) {
 }
 
@@ -146,6 +146,6 @@ void LoadableImportDictionary::linkPackage(PackageDecl* package) {
     }
 }
 
-PackageDictionary::PackageDictionary(JavaParseEngine* engine, Identifier* name,
+PackageDictionary::PackageDictionary(ClassPathEngine* engine, Identifier* name,
                                      const Fileunit& unit, PackageDecl* package, Dictionary* parent)
     : LoadableDictionary(engine, name, unit, 256), package_(package), parent_(parent) {}

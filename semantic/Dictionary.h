@@ -16,7 +16,7 @@
 #include <utility>
 
 class Identifier;
-class JavaParseEngine;
+class ClassPathEngine;
 class LookupClient;
 class Node;
 class PackageDecl;
@@ -95,7 +95,7 @@ private:
 // A dictionary filled once, on first use, from its class-path entry.
 class LoadableDictionary : public Dictionary {
 public:
-    LoadableDictionary(JavaParseEngine* engine, Identifier* name, const Fileunit& unit,
+    LoadableDictionary(ClassPathEngine* engine, Identifier* name, const Fileunit& unit,
                        int buckets);
 
     // Scans the class-path entry into the dictionary: a directory for its
@@ -106,7 +106,7 @@ public:
     virtual PackageDecl* owningPackage() const { return nullptr; }
 
     bool isLoaded() const { return loaded_; }
-    JavaParseEngine* engine() const { return engine_; }
+    ClassPathEngine* engine() const { return engine_; }
     // Copied from the engine when built: whether class files in directories
     // are taken.
     bool loadClassFiles() const { return loadClassFiles_; }
@@ -117,14 +117,14 @@ protected:
 private:
     bool loaded_ = false;
     bool loadClassFiles_;
-    JavaParseEngine* engine_;
+    ClassPathEngine* engine_;
 };
 
 // A loadable dictionary (no name, no entry of its own, 256 buckets) that also
 // sees the buckets of the packages linked into it, sharing their chains.
 class LoadableImportDictionary : public LoadableDictionary {
 public:
-    explicit LoadableImportDictionary(JavaParseEngine* engine);
+    explicit LoadableImportDictionary(ClassPathEngine* engine);
     // Frees the links, not the chains they point at.
     ~LoadableImportDictionary() override;
 
@@ -148,7 +148,7 @@ class PackageDictionary : public LoadableDictionary {
 public:
     // 256 buckets. The parent dictionary is the one in which the package node
     // was found or made.
-    PackageDictionary(JavaParseEngine* engine, Identifier* name, const Fileunit& unit,
+    PackageDictionary(ClassPathEngine* engine, Identifier* name, const Fileunit& unit,
                       PackageDecl* package, Dictionary* parent);
 
     PackageDecl* owningPackage() const override { return package_; }

@@ -1,18 +1,21 @@
 // The class-path side of loadable dictionaries: what they take from their
 // parse engine, and how they scan their entry.
+#include "semantic/ClassPathEngine.h"
 #include "semantic/Dictionary.h"
+#include "semantic/GlobalDictionary.h"
 
-LoadableDictionary::LoadableDictionary(JavaParseEngine* engine, Identifier* name,
+LoadableDictionary::LoadableDictionary(ClassPathEngine* engine, Identifier* name,
                                        const Fileunit& unit, int buckets)
-    // The engine's load-class-files flag is copied here once the engine can
-    // be asked.
-    : Dictionary(name, unit, buckets), loadClassFiles_(false), engine_(engine) {}
+    : Dictionary(name, unit, buckets),
+      loadClassFiles_(engine != nullptr && engine->loadClassFiles()), engine_(engine) {}
 
 void LoadableDictionary::load() {
     if (fileunit().isEmpty())
         return;
-    // The directory and archive scanners fill the dictionary here; an entry
-    // that is neither is reported at verbosity above 0. Either way the
-    // dictionary counts as loaded and is not scanned again.
+    // A directory is scanned for its packages and class files, an archive
+    // for the names under the entry; an entry that is neither is reported
+    // at verbosity above 0. Either way the dictionary counts as loaded and
+    // is not scanned again.
+    scanClassPathEntry(*this);
     setLoaded(true);
 }

@@ -14,7 +14,7 @@ class Type;
 
 class ImportDictionary : public LoadableImportDictionary {
 public:
-    explicit ImportDictionary(JavaParseEngine* engine) : LoadableImportDictionary(engine) {}
+    explicit ImportDictionary(ClassPathEngine* engine) : LoadableImportDictionary(engine) {}
 
     // An import of a single type name.
     void addImport(Node* node);

@@ -1,6 +1,7 @@
 #include "semantic/UserType.h"
 
 #include "frontend/Identifier.h"
+#include "semantic/ClassFileDictionary.h"
 #include "semantic/Dictionary.h"
 
 #include <memory>
@@ -41,22 +42,36 @@ bool RemoteUserType::ensureLoaded() {
     return true;
 }
 
+namespace {
 // The class file's records are read through its dictionary; a dictionary
-// that is not a class file's answers as an empty class.
+// that is not a class file's answers as an empty class. Only a class-file
+// dictionary has this bucket count.
+ClassFileDictionary* classFile(LoadableDictionary* dictionary) {
+    if (dictionary == nullptr || dictionary->bucketCount() != ClassFileDictionary::classBuckets)
+        return nullptr;
+    return static_cast<ClassFileDictionary*>(dictionary);
+}
+} // namespace
+
 ReferenceType* RemoteUserType::loadedSuperclass() const {
-    return nullptr;
+    // ensureLoaded has tried the load; a failed one is not repeated here.
+    ClassFileDictionary* dictionary = classFile(dictionary_);
+    return dictionary != nullptr && dictionary->isLoaded() ? dictionary->superClass() : nullptr;
 }
 
 UserTypeList* RemoteUserType::loadedInterfaces() const {
-    return nullptr;
+    ClassFileDictionary* dictionary = classFile(dictionary_);
+    return dictionary != nullptr && dictionary->isLoaded() ? dictionary->interfaces() : nullptr;
 }
 
 JavaModifiers RemoteUserType::loadedAccessFlags() const {
-    return JavaModifiers();
+    ClassFileDictionary* dictionary = classFile(dictionary_);
+    return dictionary != nullptr ? dictionary->accessFlags() : JavaModifiers();
 }
 
 NodeList* RemoteUserType::loadedMembers() const {
-    return nullptr;
+    ClassFileDictionary* dictionary = classFile(dictionary_);
+    return dictionary != nullptr ? dictionary->members() : nullptr;
 }
 
 bool RemoteUserType::isInterface() {

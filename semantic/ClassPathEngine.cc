@@ -1,0 +1,3 @@
+#include "semantic/ClassPathEngine.h"
+
+ClassPathEngine::~ClassPathEngine() = default;
