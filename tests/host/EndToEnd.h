@@ -5,7 +5,8 @@
 // Texts of a case may name three places, replaced before use: {dir} the
 // case's directory (also the current directory of the run), {classlib} the
 // test class library (classes.jar), {userlib} the directory of the test user
-// library. A file's content "@name" is the file tests/data/e2e/name.
+// library, {bin} the directory of lintara and libtevo.so. A file's content "@name" is the file
+// tests/data/e2e/name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ struct E2EFile {
     std::string name; // relative to the case's directory
     std::string content;
     bool executable = false;
+    // When set, the file is a symbolic link to this path instead.
+    std::string linkTo = "";
 };
 
 struct E2ECase {

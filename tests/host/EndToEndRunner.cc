@@ -31,6 +31,8 @@ public:
         std::string t = replaced(text, "{dir}", dir_);
         t = replaced(t, "{classlib}",
                      std::string(LINTARA_SOURCE_DIR) + "/tests/data/classlib/classes.jar");
+        t = replaced(t, "{bin}",
+                     std::filesystem::path(LINTARA_HOST_PROGRAM).parent_path().string());
         return replaced(t, "{userlib}", LINTARA_USER_LIBRARY_DIR);
     }
 
@@ -42,6 +44,10 @@ void writeCaseFile(const std::string& dir, const E2EFile& file, const Places& pl
     namespace fs = std::filesystem;
     const fs::path path = fs::path(dir) / file.name;
     fs::create_directories(path.parent_path());
+    if (!file.linkTo.empty()) {
+        fs::create_symlink(places(file.linkTo), path);
+        return;
+    }
     std::string content = file.content;
     if (content.starts_with("@"))
         content =
