@@ -271,7 +271,9 @@ public:
 // its own (getID).
 class ScopedType : public ReferenceType {
 public:
-    ScopedType(Type* outer, Type* inner) : outer_(outer), inner_(inner) {}
+    // The outer part is a type, or the package or member access that
+    // qualifies the name.
+    ScopedType(Node* outer, Type* inner) : outer_(outer), inner_(inner) {}
     int kind() const override { return NodeKind::ScopedType; }
     void accept(Visitor& v) override { v.visitScopedType(this); }
     Type* declaredType() const override { return inner_; }
@@ -283,7 +285,11 @@ public:
     bool lookup(Identifier* name, LookupClient& client) override;
     ReferenceType* superclass() override { return nullptr; }
     PackageDecl* package() override;
-    Type* qualifier() override { return outer_; }
+    // The outer part when it is a type.
+    Type* qualifier() override {
+        return outer_ != nullptr && outer_->isA(NodeCategory::Type) ? static_cast<Type*>(outer_)
+                                                                    : nullptr;
+    }
     Identifier* name() override;
     Type* self() override { return inner_; }
     bool hasModifier(uint32_t flag) override;
@@ -291,15 +297,15 @@ public:
     void setModifer(JavaModifiers modifiers) override;
     JavaModifiers getModifiers() override;
 
-    Type* outer() const { return outer_; }
-    void setOuter(Type* outer) { outer_ = outer; }
+    Node* outer() const { return outer_; }
+    void setOuter(Node* outer) { outer_ = outer; }
     Type* inner() const { return inner_; }
     void setInner(Type* inner) { inner_ = inner; }
 
 private:
     ReferenceType* innerReference() const;
 
-    Type* outer_;
+    Node* outer_;
     Type* inner_;
 };
 

@@ -1,0 +1,3 @@
+#include "frontend/ParserEngine.h"
+
+ParserEngine::~ParserEngine() = default;
