@@ -1,0 +1,36 @@
+#include "driver/BuiltinRules.h"
+
+#include "rules/RuleVisitor.h"
+
+namespace {
+
+const std::vector<BuiltinRule>& table() {
+    // One row per rule, in ascending rule number.
+    static const std::vector<BuiltinRule> rows = {};
+    return rows;
+}
+
+const std::vector<BuiltinRule>* replacement = nullptr;
+
+} // namespace
+
+std::span<const BuiltinRule> builtinRules() {
+    if (replacement != nullptr)
+        return *replacement;
+    return table();
+}
+
+const std::vector<int>& builtinRuleNumbers() {
+    static const std::vector<int> numbers = [] {
+        std::vector<int> all;
+        for (int n = 1; n <= 66; ++n)
+            if (n != 4 && n != 27 && n != 32 && n != 43)
+                all.push_back(n);
+        return all;
+    }();
+    return numbers;
+}
+
+void replaceBuiltinRules(const std::vector<BuiltinRule>* rows) {
+    replacement = rows;
+}

@@ -1,0 +1,81 @@
+// The driver: the one way into the library. A host constructs it with its
+// own argument count and vector and calls, on one thread and in this order:
+// trapSignal(true) (optional), readOptions, setOutputDevice, run, javac
+// (optional), then destroys it.
+//
+// readOptions reads every option source and takes "-Zoi" and "-Zop" with
+// their values out of the arguments; run parses and resolves every source
+// named on the command line, walks each checked file with the built-in
+// rules, the user-defined rules and the user library, and sends the summary;
+// javac hands the sources to the compiler.
+#pragma once
+
+#include "driver/BuiltinRules.h"
+#include "driver/JavaVexorOptions.h"
+#include "userrules/JavaRuleEnforcer.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MessageStrategy;
+
+class JavaVexor {
+public:
+    // Keeps references to the count and the vector, which it edits later;
+    // fromVisualCafe says that the host runs inside that IDE.
+    JavaVexor(int& argc, char** argv, bool fromVisualCafe);
+    JavaVexor(const JavaVexor&) = delete;
+    JavaVexor& operator=(const JavaVexor&) = delete;
+    ~JavaVexor();
+
+    // On: SIGINT, SIGQUIT, SIGILL, SIGABRT, SIGFPE, SIGSEGV and SIGTERM end
+    // the process at once with status 1. Off: their default actions again.
+    void trapSignal(bool on);
+    // The option files, "-Zoi" and "-Zop" (removed from the arguments). No
+    // argument left: the banner and status 0; "--" first: the usage and
+    // status 0.
+    void readOptions();
+    // The report device of the option "reportfile", and the strategies for
+    // parser messages and the summary on standard error.
+    void setOutputDevice();
+    // True when every file parsed and the checks ran; false when parsing
+    // failed, and then no file was checked.
+    bool run();
+    // Runs the compiler command unless "analyzeonly" is on, then pauses one
+    // second.
+    void javac();
+
+    // The option "analyzeonly": on, the compiler is not to be run.
+    bool analyzeOnly() const { return options.analyzeOnly; }
+
+private:
+    void printBanner() const;
+    void printUsage() const;
+    std::string compilerCommand() const;
+    void appendClassPath(const std::string& entry);
+
+    int& argc;
+    char** argv;
+    bool fromVisualCafe;
+    std::unique_ptr<std::ofstream> reportFile;
+    std::unique_ptr<MessageStrategy> mainStrategy;
+    std::unique_ptr<MessageStrategy> errorStrategy;
+    std::unique_ptr<MessageStrategy> summaryStrategy;
+    JavaVexorOptions options;
+    std::string classPath;
+    // The compiler's file list (the arguments that do not begin with '-')
+    // and its arguments (those that do, and "."), one word each.
+    std::vector<std::string> sourceFiles;
+    std::vector<std::string> compilerArgs;
+    std::string toolName = "LintaraJava";
+    int verbosity = 0;
+    bool numericSeverity = false;
+    MetricTotals totals;
+    JavaRuleEnforcer enforcer;
+};
+
+// For tests only: lifts the "-Zoff" switch, which otherwise holds for the
+// rest of the process.
+void resetBuiltinRulesOff();

@@ -1,0 +1,86 @@
+// The compiler call: a stand-in compiler that writes each argument it gets on
+// a line of its own shows exactly what the command processor handed it.
+#include "tests/host/EndToEnd.h"
+
+namespace {
+
+const E2EFile standInCompiler{"cc.sh",
+                              "#!/bin/sh\n"
+                              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n"
+                              "exit 3\n",
+                              true};
+
+std::vector<std::string> compiling(std::vector<std::string> arguments) {
+    std::vector<std::string> all = {"-Zoi", "analyzeonly off", "-Zoi", "compiler ./cc.sh"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
+
+std::vector<E2ECase> compilerCases() {
+    return {
+        // The class path after "-classpath" reaches the compiler as that
+        // option's value only, not as a source as well.
+        {"ArgumentsFlagsAndFiles",
+         compiling({"-Zoi", "compilerflags -g", "A.java", "-classpath", "{classlib}", "B.java",
+                    "-Xbootclasspath:boot"}),
+         {standInCompiler},
+         {},
+         "",
+         "",
+         0,
+         {{"args.txt", "-classpath\n{classlib}\n-Xbootclasspath:boot\n-g\nA.java\nB.java\n"}}},
+        // File names and arguments are quoted for the shell; none of them
+        // runs a command or splits into two words.
+        {"NamesCannotChangeTheCommand",
+         compiling({"x;touch pwned", "$(touch pwned2).java", "`touch pwned3`", "it's here.java",
+                    "-d", "out dir", ""}),
+         {standInCompiler},
+         {},
+         "",
+         "",
+         0,
+         {{"args.txt",
+           "-d\nx;touch pwned\n$(touch pwned2).java\n`touch pwned3`\nit's here.java\nout dir\n\n"}},
+         {"pwned", "pwned2", "pwned2.java", "pwned3"}},
+        // The flags come from the user's configuration and stay shell text.
+        {"FlagsAreShellText",
+         compiling({"-Zoi", "compilerflags \"-g -O\"", "A.java"}),
+         {standInCompiler},
+         {},
+         "",
+         "",
+         0,
+         {{"args.txt", "-g\n-O\nA.java\n"}}},
+        {"NotRunByDefault",
+         {"-Zoi", "compiler ./cc.sh", "A.java"},
+         {standInCompiler},
+         {},
+         "",
+         "",
+         0,
+         {},
+         {"args.txt"}},
+        {"UnprefixedAnalyzeonlyChangesNothing",
+         {"A.java"},
+         {standInCompiler, {".tvrc", "analyzeonly off\nLintaraJava.compiler ./cc.sh\n"}},
+         {},
+         "",
+         "",
+         0,
+         {},
+         {"args.txt"}},
+        {"PrefixedAnalyzeonlyInAFile",
+         {"A.java"},
+         {standInCompiler,
+          {".tvrc", "LintaraJava.analyzeonly Off\nLintaraJava.compiler ./cc.sh\n"}},
+         {},
+         "",
+         "",
+         0,
+         {{"args.txt", "A.java\n"}}},
+    };
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Compiler, EndToEnd, testing::ValuesIn(compilerCases()), e2eCaseName);

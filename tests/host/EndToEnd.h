@@ -1,0 +1,53 @@
+// End-to-end cases of the host program: lintara run as a user runs it, in an
+// empty directory of its own with a clean environment, and compared exactly
+// with what it prints and the status it ends with.
+//
+// Texts of a case may name three places, replaced before use: {dir} the
+// case's directory (also the current directory of the run), {classlib} the
+// test class library (classes.jar), {userlib} the directory of the test user
+// library, {bin} the directory of lintara and libtevo.so. A file's content "@name" is the file
+// tests/data/e2e/name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct E2EFile {
+    std::string name; // relative to the case's directory
+    std::string content;
+    bool executable = false;
+    // When set, the file is a symbolic link to this path instead.
+    std::string linkTo = "";
+};
+
+struct E2ECase {
+    std::string name;
+    std::vector<std::string> arguments; // after the program name
+    std::vector<E2EFile> files;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string out;
+    std::string err;
+    int status = 0;
+    // Files the run leaves, with their exact content, and files it must not
+    // have made.
+    std::vector<std::pair<std::string, std::string>> resultFiles = {};
+    std::vector<std::string> absentFiles = {};
+};
+
+inline void PrintTo(const E2ECase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndToEnd : public testing::TestWithParam<E2ECase> {};
+
+// For INSTANTIATE_TEST_SUITE_P: the case's name.
+std::string e2eCaseName(const testing::TestParamInfo<E2ECase>& info);
+
+// The banner that lintara prints without arguments, with this patch level.
+std::string bannerText(const std::string& patchLevel = "");
+// The usage text.
+std::string usageText();

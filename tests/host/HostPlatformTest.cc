@@ -1,0 +1,66 @@
+// The platform pieces the host and the driver stand on: the large-stack
+// thread and the loading of the user library.
+#include "platform/SharedLibrary.h"
+#include "platform/Thread.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// About 1 KiB of stack per level, kept alive by its use.
+int deep(int levels) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(levels);
+    if (levels == 0)
+        return frame[0];
+    return deep(levels - 1) + frame[0] - static_cast<char>(levels) + 1;
+}
+
+struct DeepRun {
+    int levels;
+    int result = -1;
+    int runs = 0;
+};
+
+void runDeep(void* argument) {
+    DeepRun& run = *static_cast<DeepRun*>(argument);
+    ++run.runs;
+    run.result = deep(run.levels);
+}
+
+} // namespace
+
+// 100 000 levels need about 100 MB, far beyond a default thread's stack.
+TEST(HostThreadTest, LargeStackTakesDeepRecursion) {
+    DeepRun run{100000};
+    ASSERT_TRUE(platformRunOnThread(std::size_t(512) << 20, runDeep, &run));
+    EXPECT_EQ(run.runs, 1);
+    EXPECT_EQ(run.result, 100000);
+}
+
+TEST(HostThreadTest, ThreadThatCannotBeMadeRunsNothing) {
+    DeepRun run{1};
+    EXPECT_FALSE(platformRunOnThread(~std::size_t(0) >> 1, runDeep, &run));
+    EXPECT_EQ(run.runs, 0);
+}
+
+TEST(UserLibraryTest, LoadsAndFindsTheEntry) {
+    const std::string path = std::string(LINTARA_USER_LIBRARY_DIR) + "/libuserVisitors.so";
+    std::string error;
+    void* library = platformOpenLibrary(path.c_str(), error);
+    ASSERT_NE(library, nullptr) << error;
+    EXPECT_NE(platformLibrarySymbol(library, "runUserVisitors", error), nullptr);
+    EXPECT_EQ(platformLibrarySymbol(library, "noSuchEntry", error), nullptr);
+    EXPECT_EQ(error, path + ": undefined symbol: noSuchEntry");
+    platformCloseLibrary(library);
+}
+
+TEST(UserLibraryTest, MissingLibraryGivesTheLinkerText) {
+    std::string error;
+    EXPECT_EQ(platformOpenLibrary("libnoSuchVisitors.so", error), nullptr);
+    EXPECT_EQ(error, "libnoSuchVisitors.so: cannot open shared object file: No such file or "
+                     "directory");
+}
