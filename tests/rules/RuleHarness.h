@@ -1,0 +1,116 @@
+// Runs built-in rules over small Java sources as the driver does: the sources
+// are parsed and resolved against the test class library, then each rule,
+// built for each file, walks that file's tree. What reaches the report is
+// rendered in the plain rule layout, so a test compares the lines a user
+// sees.
+#pragma once
+
+#include "driver/BuiltinRules.h"
+#include "driver/MessageFormat.h"
+#include "driver/MessageStrategy.h"
+#include "driver/NamingRegexps.h"
+#include "driver/Strategies.h"
+#include "frontend/JavaParseEngine.h"
+#include "frontend/ParseTree.h"
+#include "frontend/javanode.h"
+#include "rules/RuleVisitor.h"
+#include "rules/SuppressList.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A source file of a case: its name below the test's directory and its text.
+struct JavaSource {
+    std::string name;
+    std::string text;
+};
+
+class RuleHarness : public testing::Test {
+protected:
+    void SetUp() override { resetRuleReporting(); }
+    void TearDown() override { resetRuleReporting(); }
+
+    // The report of one rule over the sources; parser and resolver messages
+    // go to parserOutput. Every file of the run is checked, in list order,
+    // the files found on the class path included.
+    template <class Rule>
+    std::string report(const std::vector<JavaSource>& sources) {
+        return reportOf({&constructRule<Rule, false>}, sources);
+    }
+    template <class Rule>
+    std::string report(const std::string& text) {
+        return report<Rule>({{"Test.java", text}});
+    }
+    // The naming rules take the naming patterns as well.
+    template <class Rule>
+    std::string namingReport(const std::vector<JavaSource>& sources) {
+        return reportOf({&constructRule<Rule, true>}, sources);
+    }
+    template <class Rule>
+    std::string namingReport(const std::string& text) {
+        return namingReport<Rule>({{"Test.java", text}});
+    }
+
+    // Several rules, each walking every file, in the order given.
+    using Constructor = std::unique_ptr<RuleVisitor> (*)(const RuleArguments&);
+    std::string reportOf(const std::vector<Constructor>& rules,
+                         const std::vector<JavaSource>& sources) {
+        std::ostringstream out;
+        StreamStrategy stream(&out, makeRuleLayout(""));
+        JavaMessageStrategy reportChannel(&stream);
+        std::ostringstream parserOut;
+        StreamStrategy parserStream(&parserOut, makeParserLayout());
+        JavaMessageStrategy parserChannel(&parserStream);
+        {
+            JavaParseEngine engine(parserChannel, true);
+            engine.addClassPath(classLibrary());
+            for (const JavaSource& source : sources)
+                engine.addSourceFile(write(source.name, source.text));
+            engine.setParserWarnings(parserWarnings);
+            parsed = engine.run();
+            if (parsed) {
+                for (int i = 0; i < engine.numFiles(); ++i) {
+                    ParseTree* tree = engine.parseTree(i);
+                    if (tree == nullptr || tree->root() == nullptr)
+                        continue;
+                    RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
+                                            naming};
+                    for (Constructor construct : rules) {
+                        std::unique_ptr<RuleVisitor> rule = construct(arguments);
+                        tree->root()->accept(*rule);
+                    }
+                }
+            }
+        }
+        parserOutput = parserOut.str();
+        return out.str();
+    }
+
+    static std::string classLibrary() {
+        return LINTARA_SOURCE_DIR "/tests/data/classlib/classes.jar";
+    }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::filesystem::path path = std::filesystem::path(dir.path()) / name;
+        std::filesystem::create_directories(path.parent_path());
+        return dir.write(name, text);
+    }
+
+    // Built-in violations reach the report at level 1.
+    ScopedEnv verbose{"TREVIK_VERBOSE", "1"};
+    ScopedEnv noResults{"TREVIK_RESULTS_PATH", nullptr};
+    ScopedEnv noClassPath{"CLASSPATH", nullptr};
+    TempDir dir;
+    SuppressList suppressions;
+    NamingRegexps naming;
+    bool parserWarnings = false;
+    bool parsed = false;
+    std::string parserOutput;
+};
