@@ -9,6 +9,7 @@
 #include "semantic/UserType.h"
 #include "support/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -171,6 +172,42 @@ bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifie
         return !modifiers.isSet(JavaModifiers::Private | JavaModifiers::Protected |
                                 JavaModifiers::Public | JavaModifiers::Final);
     return false;
+}
+
+bool RuleVisitor::atDeclaration() const {
+    // Below a node stands what holds it: a class declaration statement, or a
+    // list cell with the list's owner under it. A member's owner must itself
+    // stand where it is declared, so members reached through a use of their
+    // class (I.n walks interface I) are not at their declaration either.
+    for (int at = 0;; at += 2) {
+        Node* holder = parentAt(at);
+        if (holder == nullptr || holder->kind() == NodeKind::ClassDeclStmt)
+            return true;
+        if (holder->kind() != NodeKind::NodeList)
+            return false;
+        Node* owner = parentAt(at + 1);
+        if (owner == nullptr)
+            return true; // a file's list of types
+        const int kind = owner->kind();
+        if (kind != NodeKind::LocalClass && kind != NodeKind::LocalInterface &&
+            kind != NodeKind::AnonymousType)
+            return false;
+    }
+}
+
+UserType* RuleVisitor::classOrInterfaceOf(Node* type) {
+    // A qualified name answers the class operations as its inner type; the
+    // chain of inner types is followed until a node repeats.
+    std::vector<Node*> seen;
+    while (type != nullptr && std::find(seen.begin(), seen.end(), type) == seen.end()) {
+        if (type->isA(NodeCategory::ClassOrInterface))
+            return static_cast<UserType*>(type);
+        if (type->kind() != NodeKind::ScopedType)
+            return nullptr;
+        seen.push_back(type);
+        type = static_cast<ScopedType*>(type)->inner();
+    }
+    return nullptr;
 }
 
 bool RuleVisitor::isSuppressed() const {

@@ -21,6 +21,7 @@
 class JavaMessageStrategy;
 class LocalClass;
 class SuppressList;
+class UserType;
 
 class RuleVisitor : public SearchVisitor {
 public:
@@ -76,6 +77,17 @@ protected:
     // modifier is set; "package" when none of the four is; anything else
     // matches nothing.
     bool matchModifier(std::string filter, const JavaModifiers& modifiers) const;
+    // Whether the class, interface or member being visited stands where it
+    // is declared: in a file's list of types, in a class declaration
+    // statement, or in the body of a class that itself stands where it is
+    // declared. A name in an expression is the declaration node itself, so
+    // B.n, B.class and instanceof B meet class B again (and the walk of its
+    // body its members), and a call meets the called method: those are uses.
+    bool atDeclaration() const;
+    // The class or interface a type node stands for: the node itself, or the
+    // inner type of a qualified name (java.io.IOException, Outer.Inner);
+    // none for any other node.
+    static UserType* classOrInterfaceOf(Node* type);
 
 private:
     std::string fileName_;

@@ -1,0 +1,61 @@
+#include "rules/NamingRule.h"
+
+#include "frontend/Decl.h"
+#include "frontend/Identifier.h"
+#include "frontend/WideText.h"
+#include "semantic/UserType.h"
+
+#include <utility>
+
+namespace {
+
+std::string patternOf(const std::vector<std::string>& values) {
+    return values.empty() ? std::string() : values[0];
+}
+
+} // namespace
+
+NamingRule::NamingRule(std::string fileName, JavaMessageStrategy& channel,
+                       const SuppressList& suppressions, bool numericSeverity,
+                       const std::vector<std::string>& values, bool takesFilter)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity),
+      pattern_(patternOf(values)), patternText_(pattern_.pattern()) {
+    if (takesFilter && values.size() >= 2)
+        filter_ = values[1];
+}
+
+void NamingRule::checkName(const std::string& name, const JavaModifiers& modifiers,
+                           const char* kindText) {
+    if (patternText_.empty())
+        return;
+    if (!matchModifier(filter_, modifiers))
+        return;
+    if (pattern_.match(name))
+        return;
+    std::string text = "Name of ";
+    if (!filter_.empty())
+        text += filter_ + " ";
+    text += kindText;
+    text += "\"" + name + "\" does not match user specified regular expression \"" + patternText_ +
+            "\"";
+    warning(std::move(text));
+}
+
+std::string NamingRule::simpleName(ClassOrInterfaceType* type) {
+    Identifier* name = type == nullptr ? nullptr : type->name();
+    return name == nullptr ? std::string() : wcsToString(name->simpleName());
+}
+
+std::string NamingRule::declarationName(Decl* decl) {
+    const char16_t* text = decl == nullptr ? nullptr : decl->nameText();
+    return text == nullptr ? std::string() : wcsToString(text);
+}
+
+bool NamingRule::isAnonymous(ClassOrInterfaceType* type) {
+    Identifier* name = type == nullptr ? nullptr : type->name();
+    if (name == nullptr || name->text() == nullptr)
+        return false;
+    // No identifier of the language begins with a digit.
+    const char16_t first = name->text()[0];
+    return first >= u'0' && first <= u'9';
+}
