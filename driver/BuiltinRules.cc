@@ -1,12 +1,33 @@
 #include "driver/BuiltinRules.h"
 
+#include "rules/Rule18Visitor.h"
+#include "rules/Rule19Visitor.h"
+#include "rules/Rule20Visitor.h"
+#include "rules/Rule21Visitor.h"
+#include "rules/Rule22Visitor.h"
+#include "rules/Rule23Visitor.h"
+#include "rules/Rule24Visitor.h"
+#include "rules/Rule25Visitor.h"
+#include "rules/Rule26Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
 
 const std::vector<BuiltinRule>& table() {
     // One row per rule, in ascending rule number.
-    static const std::vector<BuiltinRule> rows = {};
+    // clang-format off
+    static const std::vector<BuiltinRule> rows = {
+        namingRule<Rule18Visitor>(18),
+        namingRule<Rule19Visitor>(19),
+        namingRule<Rule20Visitor>(20),
+        namingRule<Rule21Visitor>(21),
+        namingRule<Rule22Visitor>(22),
+        namingRule<Rule23Visitor>(23),
+        namingRule<Rule24Visitor>(24),
+        namingRule<Rule25Visitor>(25),
+        namingRule<Rule26Visitor>(26),
+    };
+    // clang-format on
     return rows;
 }
 

@@ -1,0 +1,31 @@
+#include "rules/Rule19Visitor.h"
+
+#include "driver/NamingRegexps.h"
+#include "frontend/javanode.h"
+
+Rule19Visitor::Rule19Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity,
+                             const NamingRegexps& naming)
+    : NamingRule(std::move(fileName), channel, suppressions, numericSeverity,
+                 naming.instanceVariableRegexp, true) {
+    description("Enforce name format of instance variables");
+    ruleNumber("19");
+    severity("V");
+}
+
+void Rule19Visitor::visitLocalClass(LocalClass* type) {
+    // A class met in an expression (B.n, B.class) was checked where it is
+    // declared.
+    if (!atDeclaration())
+        return;
+    pushClassName(type);
+    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
+        FieldDecl* field = asFieldDecl(cell->item());
+        if (field == nullptr || field->hasModifier(JavaModifiers::Static))
+            continue;
+        setSourceInfo(field->sourceInfo());
+        checkName(declarationName(field), field->modifiers(), "instance variable ");
+    }
+    walkClassBody(type);
+    popClassName();
+}

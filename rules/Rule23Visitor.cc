@@ -1,0 +1,45 @@
+#include "rules/Rule23Visitor.h"
+
+#include "driver/NamingRegexps.h"
+#include "frontend/javanode.h"
+
+Rule23Visitor::Rule23Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity,
+                             const NamingRegexps& naming)
+    : NamingRule(std::move(fileName), channel, suppressions, numericSeverity,
+                 naming.methodParameterRegexp, true) {
+    description("Enforce name format of method parameters");
+    ruleNumber("23");
+    severity("V");
+}
+
+void Rule23Visitor::visitLocalClass(LocalClass* type) {
+    if (!outsideClass_)
+        return;
+    parameters_.clear();
+    outsideClass_ = false;
+    pushClassName(type);
+    walkClassBody(type);
+    for (ParmDecl* parameter : parameters_) {
+        setSourceInfo(parameter->sourceInfo());
+        checkName(declarationName(parameter), parameter->modifiers(), "local variable ");
+    }
+    popClassName();
+    outsideClass_ = true;
+}
+
+void Rule23Visitor::visitParmDecl(ParmDecl* parameter) {
+    if (parameter->getID() != nullptr)
+        parameters_.insert(parameter);
+}
+
+void Rule23Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
+    // A method met at a call in a constructor body belongs to whatever class
+    // declares it; its parameters are collected where it is declared.
+    if (inMethod_ || !atDeclaration())
+        return;
+    inMethod_ = true;
+    if (NodeList* parameters = method->parameters())
+        parameters->accept(*this);
+    inMethod_ = false;
+}
