@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 // A type named like its text: a primitive by its keyword, a class or
 // interface by its simple name.
 std::string typeName(Type* type) {
