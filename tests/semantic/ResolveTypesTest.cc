@@ -173,3 +173,37 @@ TEST_F(EngineTest, NamesResolveInTheirOwnFileAndPackage) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace resolvetest;
+
+// A class of the analysed sources takes the place of a class read from a
+// class file that has its name: here the return type of a library method.
+TEST_F(EngineTest, SourceClassTakesThePlaceOfTheCompiledOne) {
+    write("T.java", "class T { void f() { Object o = new java.util.Vector().elements(); } }\n");
+    write("Enumeration.java", "class Enumeration {}\n");
+    ASSERT_TRUE(run({"T.java", "Enumeration.java"}));
+    VarDecl* o = findVariable(root("T.java"), "o");
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(o->initializer()->type(), nullptr);
+    EXPECT_EQ(o->initializer()->type()->kind(), NodeKind::LocalClass);
+}
+
+// An abstract class is reported at its allocation, and its constructor is
+// still chosen.
+TEST_F(EngineTest, AbstractAllocationStillChoosesTheConstructor) {
+    write("T.java", "abstract class A { A(int i) {} A(String s) {} }\n"
+                    "class T { void f() { Object o = new A(\"s\"); } }\n");
+    ASSERT_TRUE(run({"T.java"}));
+    EXPECT_EQ(texts(), std::vector<std::string>{"Allocation of abstract type \"A\" is illegal"});
+    std::vector<Node*> creations = findAll(root("T.java"), NodeKind::NewExpr);
+    ASSERT_EQ(creations.size(), 1u);
+    ConstructorDecl* constructor = static_cast<NewExpr*>(creations[0])->constructor();
+    ASSERT_NE(constructor, nullptr);
+    ParmDecl* parameter = asParmDecl(constructor->parameters()->item());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->type()->kind(), NodeKind::RemoteUserType);
+}
+
+} // namespace
