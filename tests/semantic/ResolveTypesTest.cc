@@ -160,23 +160,36 @@ TEST_F(EngineTest, NamesResolveInTheirOwnFileAndPackage) {
                       "public class B { public java.util.Vector make() { return null; }"
                       " void g(InputStream in) { Vector v = null; } }\n");
     write("q/Vector.java", "package q;\npublic class Vector { }\n");
+    write("q/C.java", "package q;\nimport java.util.Vector;\n"
+                      "class C { void g() { Vector v = null; } }\n");
     write("r/Vector.java", "package r;\npublic class Vector { }\n");
-    ASSERT_TRUE(run({"r/Vector.java", "p/A.java", "q/B.java", "q/Vector.java"}, true, dir.path()));
+    ASSERT_TRUE(run({"r/Vector.java", "p/A.java", "q/B.java", "q/Vector.java", "q/C.java"}, true,
+                    dir.path()));
     EXPECT_EQ(texts(), std::vector<std::string>());
     VarDecl* inA = findVariable(root("p/A.java"), "v");
     VarDecl* inB = findVariable(root("q/B.java"), "v");
+    VarDecl* inC = findVariable(root("q/C.java"), "v");
     ASSERT_NE(inA, nullptr);
     ASSERT_NE(inB, nullptr);
+    ASSERT_NE(inC, nullptr);
     EXPECT_EQ(inA->type()->kind(), NodeKind::RemoteUserType);
+    // A single-type import comes before the file's own package.
+    EXPECT_EQ(inC->type()->kind(), NodeKind::RemoteUserType);
     ASSERT_EQ(inB->type()->kind(), NodeKind::LocalClass);
     EXPECT_EQ(static_cast<LocalClass*>(inB->type())->position().file, path("q/Vector.java"));
 }
 
-} // namespace
-
-namespace {
-
-using namespace resolvetest;
+// The inner part of a qualified type name is a member of the outer part,
+// not some other class of the same simple name.
+TEST_F(EngineTest, QualifiedTypeNamesNameMembersOfTheirQualifier) {
+    write("p/SorterTest.java", "package p;\nclass SorterTest {\n"
+                               "  static class Swapper implements Sorter.Swapper {"
+                               " public void swap() {} }\n}\n");
+    write("p/Sorter.java", "package p;\npublic class Sorter {\n"
+                           "  public interface Swapper { void swap(); }\n}\n");
+    ASSERT_TRUE(run({"p/SorterTest.java", "p/Sorter.java"}, true, dir.path()));
+    EXPECT_EQ(texts(), std::vector<std::string>());
+}
 
 // A class of the analysed sources takes the place of a class read from a
 // class file that has its name: here the return type of a library method.
