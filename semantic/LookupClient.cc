@@ -1,6 +1,7 @@
 #include "semantic/LookupClient.h"
 
 #include "frontend/javanode.h"
+#include "semantic/Resolve.h"
 
 LookupClient::~LookupClient() = default;
 
@@ -82,9 +83,10 @@ bool OverloadClient::accept(Node* node) {
     FunctionDecl* function = asNamedFunction(node);
     if (function == nullptr)
         return false;
-    // The resolver visits the candidate here, so that its parameter types are
-    // resolved before they are compared; until it does, the types are compared
-    // as they stand.
+    // The candidate's header is resolved first, so that its parameter types
+    // are compared as the resolver settled them.
+    if (resolver_ != nullptr)
+        function->accept(*resolver_);
     for (NodeList* cell = candidates_; cell != nullptr; cell = cell->next()) {
         FunctionDecl* kept = asNamedFunction(cell->item());
         if (kept && sameParameterTypes(kept->parameters(), function->parameters()))

@@ -1,0 +1,149 @@
+// Real Java 1.1 code by others, resolved against the full class library:
+// without parser warnings nothing is reported and nothing is left unsettled;
+// with them, the warnings are the checked-in list.
+#include "ResolveCensus.h"
+#include "ResolveTestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace resolvetest;
+
+const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
+
+std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The full class library, made by tools/make-classlib into the source
+// tree's build folder once when it is missing; empty when it cannot be had.
+std::string fullClassLibrary() {
+    const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
+    if (std::filesystem::exists(library))
+        return library;
+    if (std::system("command -v java >/dev/null 2>&1") != 0)
+        return std::string();
+    // Written under a name of its own and moved into place, so that tests
+    // running side by side never read a half-written archive.
+    std::filesystem::create_directories(LINTARA_SOURCE_DIR "/build");
+    const std::string partial = library + "." + std::to_string(processId()) + ".zip";
+    const std::string command =
+        LINTARA_SOURCE_DIR "/tools/make-classlib '" + partial + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::filesystem::remove(partial);
+        return std::string();
+    }
+    std::filesystem::rename(partial, library);
+    return library;
+}
+
+class CorpusResolve : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(corpusRoot))
+            GTEST_SKIP() << "no corpus under " << corpusRoot;
+        library_ = fullClassLibrary();
+        if (library_.empty())
+            GTEST_SKIP() << "no class library: tools/make-classlib needs a JDK";
+    }
+
+    // One folder's files with its source roots on the class path.
+    bool runFolder(const std::string& folder, bool warnings) {
+        const std::string base = corpusRoot + folder + "/";
+        JavaParseEngine& e = newEngine();
+        e.addClassPath(library_);
+        for (const std::string& root : readLines(base + "SOURCEROOTS"))
+            e.addClassPath(base + root);
+        for (const std::string& file : readLines(base + "FILES"))
+            e.addSourceFile(base + file);
+        e.setParserWarnings(warnings);
+        return e.run();
+    }
+
+    std::string library_;
+};
+
+TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
+    int files = 0;
+    int lines = 0;
+    ResolveCensus census;
+    for (const char* folder : folders) {
+        recorder.messages.clear();
+        ASSERT_TRUE(runFolder(folder, false)) << folder;
+        for (const SeenMessage& m : recorder.messages)
+            ADD_FAILURE() << folder << ": " << m.file << ":" << m.line << ": " << m.text;
+        for (int i = 0; i < engine->numFiles(); ++i) {
+            ParseTree* tree = engine->parseTree(i);
+            ASSERT_NE(tree, nullptr) << engine->fileName(i);
+            EXPECT_NE(tree->root(), nullptr) << engine->fileName(i);
+            census.walk(tree->root());
+        }
+        files += engine->numFiles();
+        lines += engine->linesParsed();
+    }
+    RecordProperty("files", files);
+    RecordProperty("lines", lines);
+    std::ostringstream findings;
+    for (const std::string& finding : census.findings)
+        findings << "\n  " << finding;
+    // Interface constants of library classes (JScrollPane's
+    // VERTICAL_SCROLLBAR_ALWAYS, JTextField's LEFT and others, declared in
+    // SwingConstants and ScrollPaneConstants) are not found: a class read
+    // from a class file offers the members of its superclasses, not those of
+    // the interfaces it implements. Four such names stand in junit's Swing
+    // runner, six uses in all, each a field placeholder that makes the
+    // member access around it unknown.
+    EXPECT_EQ(census.unresolvedTypes, 0) << findings.str();
+    EXPECT_EQ(census.unresolvedFunctions, 0) << findings.str();
+    EXPECT_EQ(census.unresolvedFields, 6) << findings.str();
+    EXPECT_EQ(census.unknownTyped, 6) << findings.str();
+    // Throws clauses are not resolved: the types the parser could not bind
+    // there (exception classes of the sources declared in other files)
+    // stay placeholders; rules read them by name.
+    EXPECT_EQ(census.unresolvedThrows, 150);
+}
+
+// The warnings were read by hand once; the list shows what the resolver
+// reports on clean code (mostly the anonymous classes of library
+// interfaces, whose superclass the parser makes the interface).
+TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
+    std::vector<std::string> seen;
+    for (const char* folder : folders) {
+        recorder.messages.clear();
+        ASSERT_TRUE(runFolder(folder, true)) << folder;
+        const std::string base = corpusRoot + folder + "/";
+        for (const SeenMessage& m : recorder.messages) {
+            std::string file = m.file.compare(0, base.size(), base) == 0
+                                   ? std::string(folder) + "/" + m.file.substr(base.size())
+                                   : m.file;
+            std::string text;
+            for (char c : m.text)
+                text += c == '\n'   ? std::string("\\n")
+                        : c == '\t' ? std::string("\\t")
+                                    : std::string(1, c);
+            seen.push_back(file + ":" + m.line + ": " + text);
+        }
+    }
+    const std::string listFile = LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt";
+    if (std::getenv("LINTARA_WRITE_CORPUS_WARNINGS") != nullptr) {
+        std::ofstream out(listFile);
+        for (const std::string& line : seen)
+            out << line << "\n";
+    }
+    std::vector<std::string> expected = readLines(listFile);
+    EXPECT_EQ(seen, expected);
+}
+
+} // namespace
