@@ -34,6 +34,10 @@ std::vector<std::string> withClasses(std::vector<std::string> arguments) {
 }
 
 std::vector<E2ECase> runCases() {
+    std::string deepExpression = "class Deep {\n    void f() {\n        int z = ";
+    for (int i = 0; i < 300000; ++i)
+        deepExpression += "1 + ";
+    deepExpression += "1;\n    }\n}\n";
     const std::string funnyMessage = "\"Funny.java:2\" Funny character: \\u0023 '#'\n"
                                      ">>      int # x;\n\n";
     const std::string oldClass = "\":<UNKNOWN:line>\" Unsupported version of .class file: 50.0 "
@@ -282,6 +286,14 @@ std::vector<E2ECase> runCases() {
          "checking for rule violations in {dir}/A.java\n"
          "Calling user supplied shared library \"libuserVisitors.so\"\n" +
              userReport("A.java", 1, "A"),
+         0},
+        // 300 000 operands nest deeper than a default thread's stack holds.
+        {"DeepExpressionOnTheLargeStack",
+         withClasses({"-Zoi", "summaryreport off", "Deep.java"}),
+         {{"Deep.java", deepExpression}},
+         {userLibrary},
+         "user library: Deep.java\n",
+         userReport("Deep.java", 1, "Deep"),
          0},
         {"VerbosityBeyondRange",
          withClasses({"-Zoi", "verbosity 99999999999999999999", "-Zoi", "summaryreport off",
