@@ -1,5 +1,13 @@
 #include "driver/BuiltinRules.h"
 
+#include "rules/Rule08Visitor.h"
+#include "rules/Rule09Visitor.h"
+#include "rules/Rule10Visitor.h"
+#include "rules/Rule11Visitor.h"
+#include "rules/Rule13Visitor.h"
+#include "rules/Rule14Visitor.h"
+#include "rules/Rule15Visitor.h"
+#include "rules/Rule17Visitor.h"
 #include "rules/Rule18Visitor.h"
 #include "rules/Rule19Visitor.h"
 #include "rules/Rule20Visitor.h"
@@ -17,6 +25,14 @@ const std::vector<BuiltinRule>& table() {
     // One row per rule, in ascending rule number.
     // clang-format off
     static const std::vector<BuiltinRule> rows = {
+        rule<Rule08Visitor>(8),
+        rule<Rule09Visitor>(9),
+        rule<Rule10Visitor>(10),
+        rule<Rule11Visitor>(11),
+        rule<Rule13Visitor>(13),
+        rule<Rule14Visitor>(14),
+        rule<Rule15Visitor>(15),
+        rule<Rule17Visitor>(17),
         namingRule<Rule18Visitor>(18),
         namingRule<Rule19Visitor>(19),
         namingRule<Rule20Visitor>(20),

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::u16string simpleNameOf(UserType* type) {
+std::u16string wideSimpleNameOf(UserType* type) {
     Identifier* name = type == nullptr ? nullptr : type->name();
     return name == nullptr ? std::u16string() : std::u16string(name->simpleName());
 }
@@ -75,7 +75,7 @@ void Rule30Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     thrown_.clear();
     for (UserTypeList* cell = exceptions; cell != nullptr; cell = cell->next()) {
         if (UserType* type = classOrInterfaceOf(cell->item()))
-            thrown_.insert(simpleNameOf(type));
+            thrown_.insert(wideSimpleNameOf(type));
     }
     toplevel_ = false;
     if (body != nullptr)
@@ -91,5 +91,5 @@ void Rule30Visitor::visitCatchStmt(CatchStmt* clause) {
     if (parameter == nullptr)
         return;
     if (UserType* type = classOrInterfaceOf(parameter->type()))
-        thrown_.erase(simpleNameOf(type));
+        thrown_.erase(wideSimpleNameOf(type));
 }

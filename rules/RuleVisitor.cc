@@ -5,6 +5,7 @@
 #include "driver/Strategies.h"
 #include "frontend/Identifier.h"
 #include "frontend/WideText.h"
+#include "frontend/javanode.h"
 #include "rules/SuppressList.h"
 #include "semantic/UserType.h"
 #include "support/Files.h"
@@ -142,6 +143,10 @@ bool RuleVisitor::classNameInStack(const std::string& name) const {
 }
 
 void RuleVisitor::pushClassName(LocalClass* type) {
+    pushTypeName(type);
+}
+
+void RuleVisitor::pushTypeName(ClassOrInterfaceType* type) {
     Identifier* name = type == nullptr ? nullptr : type->getID();
     classNames_.push_back(name == nullptr ? std::string() : wcsToString(name->simpleName()));
 }
@@ -208,6 +213,43 @@ UserType* RuleVisitor::classOrInterfaceOf(Node* type) {
         type = static_cast<ScopedType*>(type)->inner();
     }
     return nullptr;
+}
+
+std::string RuleVisitor::simpleNameOf(Node* operand) {
+    // a.b.c is ComponentRef(ComponentRef(a, b), c), so the walk goes right;
+    // it is bounded by the depth of the expression.
+    while (operand != nullptr && operand->kind() == NodeKind::ComponentRef)
+        operand = static_cast<ComponentRef*>(operand)->member();
+    if (operand == nullptr)
+        return std::string();
+    Identifier* name = operand->getID();
+    if (name == nullptr && operand->kind() == NodeKind::ScopedType)
+        name = static_cast<ScopedType*>(operand)->name();
+    return name == nullptr ? std::string() : wcsToString(name->simpleName());
+}
+
+namespace {
+
+bool isTypeWithMembers(const Node* node) {
+    const int kind = node->kind();
+    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
+           kind == NodeKind::AnonymousType;
+}
+
+} // namespace
+
+bool RuleVisitor::metAsMember() const {
+    const Node* parent = parentAt(0);
+    if (parent == nullptr || parent->kind() == NodeKind::ClassDeclStmt || isTypeWithMembers(parent))
+        return true;
+    if (parent->kind() != NodeKind::NodeList)
+        return false;
+    const Node* above = parentAt(1);
+    return above == nullptr || isTypeWithMembers(above);
+}
+
+bool RuleVisitor::hasStringType(Node* node) {
+    return node != nullptr && simpleNameOf(node->type()) == "String";
 }
 
 bool RuleVisitor::isSuppressed() const {

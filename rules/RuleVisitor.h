@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+class ClassOrInterfaceType;
 class JavaMessageStrategy;
 class LocalClass;
+class Node;
 class SuppressList;
 class UserType;
 
@@ -60,6 +62,8 @@ public:
     // empty name.
     bool classNameInStack(const std::string& name) const;
     void pushClassName(LocalClass* type);
+    // The same for any class or interface, for rules that name interfaces.
+    void pushTypeName(ClassOrInterfaceType* type);
     void popClassName();
 
     // Whether the suppression list silences a report made now.
@@ -88,6 +92,23 @@ protected:
     // inner type of a qualified name (java.io.IOException, Outer.Inner);
     // none for any other node.
     static UserType* classOrInterfaceOf(Node* type);
+
+    // The simple name of a name operand in 8-bit text: a declaration's or
+    // type's own name, a member access's member, a qualified type's inner
+    // type; the empty text for anything without a name (an array element, a
+    // call) and for none.
+    static std::string simpleNameOf(Node* operand);
+
+    // Whether the node being visited stands where it is declared: in the
+    // file's list, in a member list of a class or interface, or in a class
+    // declaration statement. A class met as a name in an expression (A.n,
+    // A.class, x instanceof A) or a field met where it is used does not.
+    // Works with list walks that push their cells and with those that do
+    // not.
+    bool metAsMember() const;
+    // Whether the node's type is named String (any class of that simple
+    // name); false for none and for a node without a type.
+    static bool hasStringType(Node* node);
 
 private:
     std::string fileName_;

@@ -1,3 +1,3 @@
 public class A {
-    int x;
+    private int x;
 }

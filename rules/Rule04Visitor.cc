@@ -1,0 +1,37 @@
+#include "rules/Rule04Visitor.h"
+
+#include "frontend/Identifier.h"
+#include "frontend/WideText.h"
+#include "semantic/UserType.h"
+#include "support/Files.h"
+
+Rule04Visitor::Rule04Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Make class names match their filename");
+    ruleNumber("4");
+    severity("I");
+}
+
+void Rule04Visitor::visitLocalClass(LocalClass* type) {
+    pushClassName(type);
+    checkTypeName(type);
+    popClassName();
+}
+
+void Rule04Visitor::visitLocalInterface(LocalInterface* type) {
+    pushTypeName(type);
+    checkTypeName(type);
+    popClassName();
+}
+
+void Rule04Visitor::checkTypeName(ClassOrInterfaceType* type) {
+    setSourceInfo(type->sourceInfo());
+    const std::string base = baseName(currentFile(), ".java");
+    Identifier* id = type->getID();
+    const std::string name = id == nullptr ? std::string() : wcsToString(id->simpleName());
+    if (name != base)
+        warning("Name of " +
+                std::string(type->kind() == NodeKind::LocalClass ? "class" : "interface") + " \"" +
+                name + "\" does not match name of file");
+}

@@ -1,0 +1,64 @@
+#include "rules/Rule08Visitor.h"
+
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+Rule08Visitor::Rule08Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Instantiated classes should be made final");
+    ruleNumber("8");
+    severity("I");
+}
+
+bool Rule08Visitor::firstWalkFromUse(Node* node) {
+    return metAsMember() || walkedFromUse_.insert({node, insideFunction()}).second;
+}
+
+void Rule08Visitor::visitNodeList(NodeList* list) {
+    const bool fileList = atRoot_;
+    atRoot_ = false;
+    for (NodeList* cell = list; cell != nullptr; cell = cell->next())
+        if (Node* item = cell->item())
+            item->accept(*this);
+    if (!fileList)
+        return;
+    for (LocalClass* type : created_) {
+        pushClassName(type);
+        setSourceInfo(type->sourceInfo());
+        warning("Class " + className() + " should be final");
+        popClassName();
+    }
+}
+
+void Rule08Visitor::visitLocalClass(LocalClass* type) {
+    Identifier* name = type->getID();
+    if (name == nullptr || classNameInStack(wcsToString(name->simpleName())))
+        return;
+    if (inNew_) {
+        if (!type->hasModifier(JavaModifiers::Final) && createdNames_.insert(name).second)
+            created_.push_back(type);
+        return;
+    }
+    if (!firstWalkFromUse(type))
+        return;
+    pushClassName(type);
+    walkClassBody(type);
+    popClassName();
+}
+
+void Rule08Visitor::visitFieldDecl(FieldDecl* field) {
+    if (field->initializer() == nullptr || !firstWalkFromUse(field))
+        return;
+    setSourceInfo(field->position());
+    walkVariableInitializer(field);
+}
+
+void Rule08Visitor::visitNewExpr(NewExpr* expr) {
+    if (inNew_)
+        return;
+    inNew_ = true;
+    if (Type* created = expr->type())
+        created->accept(*this);
+    inNew_ = false;
+}

@@ -1,0 +1,60 @@
+#include "rules/Rule13Visitor.h"
+
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+Rule13Visitor::Rule13Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Implement interfaces nontrivially or abstract");
+    ruleNumber("13");
+    severity("V");
+}
+
+void Rule13Visitor::visitLocalClass(LocalClass* type) {
+    // A class declared inside an interface being collected is not the class
+    // that implements it: it would empty the set half way.
+    if (readingInterfaces_)
+        return;
+    interfaceMethods_.clear();
+    pushClassName(type);
+    collecting_ = true;
+    readingInterfaces_ = true;
+    // The list walk skips empty entries.
+    if (UserTypeList* interfaces = type->interfaces())
+        interfaces->accept(*this);
+    readingInterfaces_ = false;
+    collecting_ = false;
+    walkClassBody(type);
+    popClassName();
+}
+
+void Rule13Visitor::visitLocalInterface(LocalInterface* type) {
+    if (collecting_)
+        walkClassBody(type);
+}
+
+void Rule13Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    if (collecting_) {
+        interfaceMethods_.insert(decl);
+        return;
+    }
+    setSourceInfo(decl->position());
+    if (decl->body() == nullptr || !interfaceMethods_.contains(decl))
+        return;
+    NamedFunctionDecl* const outer = examined_;
+    examined_ = decl;
+    decl->body()->accept(*this);
+    examined_ = outer;
+}
+
+void Rule13Visitor::visitBlockStmt(BlockStmt* stmt) {
+    if (examined_ == nullptr || stmt != examined_->body() || stmt->statements() != nullptr)
+        return;
+    warning("method \"" + wcsToString(examined_->nameText()) +
+            "\" implements interface with trivial body");
+}
+
+void Rule13Visitor::visitFieldDecl(FieldDecl*) {}
+void Rule13Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl*) {}
+void Rule13Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {}

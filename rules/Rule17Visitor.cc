@@ -1,0 +1,29 @@
+#include "rules/Rule17Visitor.h"
+
+#include "frontend/javanode.h"
+
+Rule17Visitor::Rule17Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Provide incremental in for-statement or use while-statement");
+    ruleNumber("17");
+    severity("I");
+}
+
+void Rule17Visitor::visitForStmt(ForStmt* stmt) {
+    setSourceInfo(stmt->sourceInfo());
+    if (stmt->update() == nullptr)
+        warning("Third argument to \"for\" statement may be missing");
+    if (Stmt* body = stmt->body())
+        body->accept(*this);
+}
+
+void Rule17Visitor::visitLocalClass(LocalClass* type) {
+    if (metAsMember())
+        RuleVisitor::visitLocalClass(type);
+}
+
+void Rule17Visitor::visitLocalInterface(LocalInterface* type) {
+    if (metAsMember())
+        RuleVisitor::visitLocalInterface(type);
+}
