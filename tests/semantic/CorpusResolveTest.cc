@@ -90,6 +90,7 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
             EXPECT_NE(tree->root(), nullptr) << engine->fileName(i);
             census.walk(tree->root());
         }
+        census.forgetNodes();
         files += engine->numFiles();
         lines += engine->linesParsed();
     }
