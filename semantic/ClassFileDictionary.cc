@@ -408,3 +408,9 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
     }
     return false;
 }
+
+bool ClassFileDictionary::lookupOwn(Identifier* name, LookupClient& client) {
+    if (name == nullptr)
+        return false;
+    return offerResolving(bucket(name->hash() & (classBuckets - 1)), name, client);
+}

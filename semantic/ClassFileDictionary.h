@@ -91,6 +91,11 @@ public:
     // this class's own (loaded before this one, so the links never form a
     // cycle); none when none were.
     ClassFileDictionary* linkedSuper() const { return linkedSuper_; }
+    // The interface list as loaded, without loading.
+    UserTypeList* loadedInterfaces() const { return interfaces_; }
+    // Offers the class's own entries of that name, placeholders resolved,
+    // without those of its ancestors; true when the client stopped.
+    bool lookupOwn(Identifier* name, LookupClient& client);
 
     RemoteUserType* type() const { return type_; }
     ClassFile& reader() { return reader_; }
