@@ -257,17 +257,7 @@ attribute_info* ClassFileDictionaryReader::newAttribute(int nameIndex) {
 ClassFileDictionary::ClassFileDictionary(ClassPathEngine* engine, RemoteUserType* type,
                                          const Fileunit& unit)
     : LoadableDictionary(engine, type != nullptr ? type->name() : nullptr, unit, classBuckets),
-      engine_(engine), reader_(engine->messages()), inherited_(new NodeLink*[classBuckets]()),
-      ownsLink_(classBuckets, false), type_(type) {}
-
-ClassFileDictionary::~ClassFileDictionary() {
-    // Only the first link of a chain can be this dictionary's; the rest, and
-    // the buckets the links point at, belong to the ancestors.
-    for (int i = 0; i < classBuckets; ++i) {
-        if (ownsLink_[size_t(i)])
-            ::delete inherited_[i];
-    }
-}
+      engine_(engine), reader_(engine->messages()), type_(type) {}
 
 void ClassFileDictionary::report(const std::string& text) {
     engine_->messages().print(CountedRef<Message>(new JavaMessage(true, text)));
@@ -359,15 +349,9 @@ void ClassFileDictionary::inheritFrom(ReferenceType* super) {
     // subclasses: the hierarchy is cyclic, and the link is left out.
     if (from == nullptr || from == this || !from->isLoaded())
         return;
-    for (int i = 0; i < classBuckets; ++i) {
-        NodeLink* ancestors = from->inherited_[i];
-        if (NodeLink* own = from->bucket(i)) {
-            inherited_[i] = ::new NodeLink(own, ancestors);
-            ownsLink_[size_t(i)] = true;
-        } else {
-            inherited_[i] = ancestors;
-        }
-    }
+    // A loaded dictionary gains no members, so following the super's chain
+    // at each lookup sees what links to its buckets taken now would.
+    linkedSuper_ = from;
 }
 
 void ClassFileDictionary::load() {
@@ -418,11 +402,15 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
     int i = name->hash() & (classBuckets - 1);
-    if (offerResolving(bucket(i), name, client))
-        return true;
-    for (NodeLink* link = inherited_[i]; link != nullptr; link = link->next) {
-        if (offerResolving(static_cast<NodeLink*>(link->item), name, client))
+    for (ClassFileDictionary* d = this; d != nullptr; d = d->linkedSuper_) {
+        if (offerResolving(d->bucket(i), name, client))
             return true;
     }
     return false;
+}
+
+bool ClassFileDictionary::lookupOwn(Identifier* name, LookupClient& client) {
+    if (name == nullptr)
+        return false;
+    return offerResolving(bucket(name->hash() & (classBuckets - 1)), name, client);
 }

@@ -5,14 +5,14 @@
 // interfaces are found on the class path, and the super class's members are
 // linked behind the class's own. A placeholder becomes a real declaration,
 // its descriptor parsed, only when a lookup meets it.
+//
+// Most class files listed are never read, so an unread dictionary holds no
+// arrays: buckets come with the first member.
 #pragma once
 
 #include "frontend/Decl.h"
 #include "semantic/ClassFile.h"
 #include "semantic/Dictionary.h"
-
-#include <memory>
-#include <vector>
 
 class ClassFileDictionary;
 class ClassPathEngine;
@@ -70,7 +70,6 @@ public:
     static constexpr int classBuckets = 1024;
 
     ClassFileDictionary(ClassPathEngine* engine, RemoteUserType* type, const Fileunit& unit);
-    ~ClassFileDictionary() override;
 
     using LoadableDictionary::lookup;
     // The class's own members, then those of its class-file ancestors,
@@ -88,6 +87,15 @@ public:
     JavaModifiers accessFlags() const;
     // Always none: the members are reached through lookup.
     NodeList* members() const { return nullptr; }
+    // The dictionary of the super class whose members were linked behind
+    // this class's own (loaded before this one, so the links never form a
+    // cycle); none when none were.
+    ClassFileDictionary* linkedSuper() const { return linkedSuper_; }
+    // The interface list as loaded, without loading.
+    UserTypeList* loadedInterfaces() const { return interfaces_; }
+    // Offers the class's own entries of that name, placeholders resolved,
+    // without those of its ancestors; true when the client stopped.
+    bool lookupOwn(Identifier* name, LookupClient& client);
 
     RemoteUserType* type() const { return type_; }
     ClassFile& reader() { return reader_; }
@@ -105,11 +113,9 @@ private:
 
     ClassPathEngine* engine_;
     ClassFileDictionaryReader reader_;
-    // Per bucket, the links to the buckets of the ancestors' dictionaries,
-    // nearest first. The first link of a chain is this dictionary's own when
-    // ownsLink_ says so; the rest belong to the super class's dictionary.
-    std::unique_ptr<NodeLink*[]> inherited_;
-    std::vector<bool> ownsLink_;
+    // The inherited members: a lookup goes on in the same bucket of each
+    // dictionary of this chain, nearest ancestor first.
+    ClassFileDictionary* linkedSuper_ = nullptr;
     RemoteUserType* type_;
     ReferenceType* superClass_ = nullptr;
     UserTypeList* interfaces_ = nullptr;

@@ -46,8 +46,7 @@ bool Fileunit::entryEndsWith(const std::string& suffix) const {
 }
 
 Dictionary::Dictionary(Identifier* name, const Fileunit& unit, int buckets)
-    : name_(name), fileunit_(unit), mask_(roundUpToPowerOfTwo(buckets) - 1),
-      buckets_(new NodeLink*[mask_ + 1]()) {}
+    : name_(name), fileunit_(unit), mask_(roundUpToPowerOfTwo(buckets) - 1), buckets_(nullptr) {}
 
 Dictionary::~Dictionary() {
     if (buckets_ != nullptr) {
@@ -84,8 +83,12 @@ void Dictionary::dump() {
 
 void Dictionary::add(Node* node) {
     Identifier* name = node ? node->getID() : nullptr;
-    if (name == nullptr || buckets_ == nullptr)
+    if (name == nullptr)
         return;
+    // Most class-path dictionaries are never filled: the array comes with
+    // the first entry.
+    if (buckets_ == nullptr)
+        buckets_ = new NodeLink*[mask_ + 1]();
     NodeLink*& head = buckets_[name->hash() & mask_];
     head = newLink(node, head);
 }
@@ -106,12 +109,13 @@ bool Dictionary::offerChain(NodeLink* chain, Identifier* name, LookupClient& cli
 }
 
 LoadableImportDictionary::LoadableImportDictionary(ClassPathEngine* engine)
-    : LoadableDictionary(engine, nullptr, Fileunit(), 256), links_(new NodeLink*[bucketCount()]()) {
-}
+    : LoadableDictionary(engine, nullptr, Fileunit(), 256), links_(nullptr) {}
 
 LoadableImportDictionary::~LoadableImportDictionary() {
-    for (int i = 0; i < bucketCount(); ++i)
-        freeChain(links_[i]);
+    if (links_ != nullptr) {
+        for (int i = 0; i < bucketCount(); ++i)
+            freeChain(links_[i]);
+    }
     delete[] links_;
 }
 
@@ -120,6 +124,8 @@ bool LoadableImportDictionary::lookup(Identifier* name, LookupClient& client) {
         return false;
     if (Dictionary::lookup(name, client))
         return true;
+    if (links_ == nullptr)
+        return false;
     for (NodeLink* link = links_[name->hash() & (bucketCount() - 1)]; link != nullptr;
          link = link->next) {
         if (offerChain(static_cast<NodeLink*>(link->item), name, client))
@@ -139,6 +145,8 @@ void LoadableImportDictionary::linkPackage(PackageDecl* package) {
             dictionary->load();
         if (dictionary->bucketCount() != bucketCount())
             return;
+        if (links_ == nullptr)
+            links_ = new NodeLink*[bucketCount()]();
         for (int i = 0; i < bucketCount(); ++i) {
             if (NodeLink* chain = dictionary->bucket(i))
                 links_[i] = newLink(chain, links_[i]);

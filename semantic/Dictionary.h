@@ -75,11 +75,11 @@ public:
     const Fileunit& fileunit() const { return fileunit_; }
     int bucketCount() const { return mask_ + 1; }
     // The chain of bucket i, most recently added first; i must be below the
-    // bucket count.
+    // bucket count. Empty until the first add makes the bucket array.
     NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : nullptr; }
 
 protected:
-    // The bucket chain a name falls in; none without a bucket array.
+    // The bucket chain a name falls in; none before the bucket array is made.
     NodeLink* chainFor(Identifier* name) const;
     // Offers the entries of the chain named like the name; true when the
     // client stopped.

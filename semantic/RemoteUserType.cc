@@ -42,35 +42,33 @@ bool RemoteUserType::ensureLoaded() {
     return true;
 }
 
-namespace {
 // The class file's records are read through its dictionary; a dictionary
 // that is not a class file's answers as an empty class. Only a class-file
 // dictionary has this bucket count.
-ClassFileDictionary* classFile(LoadableDictionary* dictionary) {
-    if (dictionary == nullptr || dictionary->bucketCount() != ClassFileDictionary::classBuckets)
+ClassFileDictionary* RemoteUserType::classFileDictionary() const {
+    if (dictionary_ == nullptr || dictionary_->bucketCount() != ClassFileDictionary::classBuckets)
         return nullptr;
-    return static_cast<ClassFileDictionary*>(dictionary);
+    return static_cast<ClassFileDictionary*>(dictionary_);
 }
-} // namespace
 
 ReferenceType* RemoteUserType::loadedSuperclass() const {
     // ensureLoaded has tried the load; a failed one is not repeated here.
-    ClassFileDictionary* dictionary = classFile(dictionary_);
+    ClassFileDictionary* dictionary = classFileDictionary();
     return dictionary != nullptr && dictionary->isLoaded() ? dictionary->superClass() : nullptr;
 }
 
 UserTypeList* RemoteUserType::loadedInterfaces() const {
-    ClassFileDictionary* dictionary = classFile(dictionary_);
+    ClassFileDictionary* dictionary = classFileDictionary();
     return dictionary != nullptr && dictionary->isLoaded() ? dictionary->interfaces() : nullptr;
 }
 
 JavaModifiers RemoteUserType::loadedAccessFlags() const {
-    ClassFileDictionary* dictionary = classFile(dictionary_);
+    ClassFileDictionary* dictionary = classFileDictionary();
     return dictionary != nullptr ? dictionary->accessFlags() : JavaModifiers();
 }
 
 NodeList* RemoteUserType::loadedMembers() const {
-    ClassFileDictionary* dictionary = classFile(dictionary_);
+    ClassFileDictionary* dictionary = classFileDictionary();
     return dictionary != nullptr ? dictionary->members() : nullptr;
 }
 
@@ -80,10 +78,6 @@ bool RemoteUserType::isInterface() {
 
 UserTypeList* RemoteUserType::interfaces() {
     return ensureLoaded() ? loadedInterfaces() : nullptr;
-}
-
-bool RemoteUserType::lookup(Identifier* name, LookupClient& client) {
-    return ensureLoaded() && dictionary_->lookup(name, client);
 }
 
 ReferenceType* RemoteUserType::superclass() {

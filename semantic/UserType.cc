@@ -1,6 +1,8 @@
 #include "semantic/UserType.h"
 
 #include "frontend/javanode.h"
+#include "semantic/ClassFileDictionary.h"
+#include "semantic/Dictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/conversions.h"
 
@@ -27,13 +29,37 @@ struct Pending {
     UserTypeList* interfaces;
 };
 
-// The lookup of the classes and interfaces of the sources: a class's members,
-// then its enclosing class, its superclass and its interfaces, each searched
-// the same way to the end before the next; an interface's members, then its
-// extended interfaces. Types of other kinds answer their own lookup. The walk
-// runs on a stack of its own, so no hierarchy is too deep for it, and enters
-// each type once, so cyclic hierarchies end and a type inherited along two
-// paths is searched once.
+// A class read from a class file: its own members and those of the
+// ancestors its dictionary links behind them, nearest first, then the
+// interfaces of those classes, the farthest class's on top of the stack, as
+// a class of the sources reaches its superclass's interfaces before its own.
+// An ancestor already entered has had its own ancestors and interfaces
+// entered with it, so the chain ends there.
+bool offerRemote(RemoteUserType* type, Identifier* name, LookupClient& client,
+                 SmallStack<Pending, 32>& pending, SeenNodes& seen) {
+    if (!type->ensureLoaded())
+        return false;
+    ClassFileDictionary* own = type->classFileDictionary();
+    if (own == nullptr)
+        return type->dictionary()->lookup(name, client);
+    for (ClassFileDictionary* d = own; d != nullptr; d = d->linkedSuper()) {
+        if (d != own && d->type() != nullptr && !seen.firstVisit(d->type()))
+            break;
+        if (d->lookupOwn(name, client))
+            return true;
+        if (d->loadedInterfaces() != nullptr)
+            pending.push({nullptr, d->loadedInterfaces()});
+    }
+    return false;
+}
+
+// The lookup of classes and interfaces: a class's members, then its enclosing
+// class, its superclass and its interfaces, each searched the same way to the
+// end before the next; an interface's members, then its extended interfaces;
+// a class-file class as offerRemote says. Types of other kinds answer their
+// own lookup. The walk runs on a stack of its own, so no hierarchy is too
+// deep for it, and enters each type once, so cyclic hierarchies end and a
+// type inherited along two paths is searched once.
 bool lookupInHierarchy(ClassOrInterfaceType* start, Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
@@ -78,6 +104,10 @@ bool lookupInHierarchy(ClassOrInterfaceType* start, Identifier* name, LookupClie
                 pending.push({nullptr, iface->interfaces()});
             break;
         }
+        case NodeKind::RemoteUserType:
+            if (offerRemote(static_cast<RemoteUserType*>(type), name, client, pending, seen))
+                return true;
+            break;
         default:
             if (static_cast<ReferenceType*>(type)->lookup(name, client))
                 return true;
@@ -114,4 +144,9 @@ Identifier* LocalClass::nextAnonymousName() {
 
 bool LocalInterface::lookup(Identifier* name, LookupClient& client) {
     return lookupInHierarchy(this, name, client);
+}
+
+bool RemoteUserType::lookup(Identifier* name, LookupClient& client) {
+    // Loaded first, even for no name, as every loading operation is.
+    return ensureLoaded() && lookupInHierarchy(this, name, client);
 }

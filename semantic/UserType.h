@@ -9,6 +9,7 @@
 
 #include <string>
 
+class ClassFileDictionary;
 class DocNode;
 class LoadableDictionary;
 
@@ -135,7 +136,10 @@ public:
     bool isInterface() override;
     // Members are found by lookup; the member list is never loaded.
     UserTypeList* interfaces() override;
-    // The class's members, then those of its class-file ancestors.
+    // The class's members and those of its class-file ancestors, nearest
+    // first, then the interfaces of those classes, the farthest class's
+    // first, each searched to its end: what a class of the sources sees
+    // through its superclass and its interfaces.
     bool lookup(Identifier* name, LookupClient& client) override;
     ReferenceType* superclass() override;
     bool hasModifier(uint32_t flag) override;
@@ -147,6 +151,8 @@ public:
 
     // The class-file dictionary, owned.
     LoadableDictionary* dictionary() const { return dictionary_; }
+    // The same when it is a class file's dictionary, else none.
+    ClassFileDictionary* classFileDictionary() const;
     // Deletes the dictionary held so far and keeps the new one (none allowed);
     // the type's destructor deletes the last one.
     void setDictionary(LoadableDictionary* dictionary);

@@ -5,12 +5,14 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -65,6 +67,11 @@ struct ZipArchive {
     // extra byte.
     unsigned char* block = nullptr;
     std::size_t firstRecord = 0;
+    // Made on first use: the record offset of the first entry of each name,
+    // and the sorted listing of the names.
+    std::unordered_map<std::string_view, std::size_t> firstOfName;
+    bool indexed = false;
+    std::shared_ptr<const ZipListing> listing;
 
     ZipArchive() = default;
     ZipArchive(const ZipArchive&) = delete;
@@ -80,6 +87,50 @@ struct ZipArchive {
     }
     static const char* nameOf(const ZipEntryRecord& record) {
         return reinterpret_cast<const char*>(&record) + record.nameOffset;
+    }
+    static std::string_view nameView(const ZipEntryRecord& record) {
+        return std::string_view(nameOf(record), record.nameLength);
+    }
+
+    // A name found twice keeps its first entry.
+    void index() {
+        if (indexed)
+            return;
+        firstOfName.reserve(std::size_t(entryCount));
+        std::size_t offset = firstRecord;
+        for (int i = 0; i < entryCount; ++i) {
+            const ZipEntryRecord& entry = record(offset);
+            firstOfName.emplace(nameView(entry), offset);
+            offset += entry.recordLength;
+        }
+        indexed = true;
+    }
+
+    void list() {
+        if (listing)
+            return;
+        auto made = std::make_shared<ZipListing>();
+        std::size_t total = 0;
+        std::size_t offset = firstRecord;
+        for (int i = 0; i < entryCount; ++i) {
+            const ZipEntryRecord& entry = record(offset);
+            total += entry.nameLength;
+            offset += entry.recordLength;
+        }
+        // Reserved whole first, so the views taken below stay put.
+        made->text.reserve(total);
+        made->names.reserve(std::size_t(entryCount));
+        offset = firstRecord;
+        for (int i = 0; i < entryCount; ++i) {
+            const ZipEntryRecord& entry = record(offset);
+            std::size_t start = made->text.size();
+            made->text.append(nameOf(entry), entry.nameLength);
+            std::replace(made->text.begin() + std::ptrdiff_t(start), made->text.end(), '\\', '/');
+            made->names.emplace_back(made->text.data() + start, entry.nameLength);
+            offset += entry.recordLength;
+        }
+        std::sort(made->names.begin(), made->names.end());
+        listing = std::move(made);
     }
 };
 
@@ -278,16 +329,12 @@ void zip_close_all() {
 
 char* zip_read_entry(const std::string& archivePath, const std::string& name, long& size) {
     size = 0;
-    const ZipArchive& archive = openArchive(archivePath);
-    std::size_t offset = archive.firstRecord;
-    for (int i = 0; i < archive.entryCount; ++i) {
-        const ZipEntryRecord& record = archive.record(offset);
-        if (record.nameLength == name.size() &&
-            std::memcmp(ZipArchive::nameOf(record), name.data(), name.size()) == 0)
-            return extract(archive, record, size);
-        offset += record.recordLength;
-    }
-    return nullptr;
+    ZipArchive& archive = openArchive(archivePath);
+    archive.index();
+    auto found = archive.firstOfName.find(name);
+    if (found == archive.firstOfName.end())
+        return nullptr;
+    return extract(archive, archive.record(found->second), size);
 }
 
 int zip_entry_count(const std::string& archive) {
@@ -308,4 +355,10 @@ std::string zip_entry_name(int index) {
     }
     const ZipEntryRecord& record = archive->record(cursor.offset);
     return std::string(ZipArchive::nameOf(record), record.nameLength);
+}
+
+std::shared_ptr<const ZipListing> zip_sorted_names(const std::string& archivePath) {
+    ZipArchive& archive = openArchive(archivePath);
+    archive.list();
+    return archive.listing;
 }

@@ -9,7 +9,10 @@
 // "Bad zip file." and ends it with status -1 or -2.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Makes the cache with room for n archives (it grows past that when it
 // must), closing any archive still open; false when the table cannot be
@@ -29,3 +32,13 @@ int zip_entry_count(const std::string& archive);
 // The name of entry index (from 0) of the current archive; the empty string
 // when there is no current archive or no such entry.
 std::string zip_entry_name(int index);
+
+// Every entry name of an archive, each backslash written as a slash, in byte
+// order (a name held twice is listed twice). Made once per opened archive;
+// the archive becomes the current one. The listing stays valid while it is
+// held, even past zip_close_all.
+struct ZipListing {
+    std::string text; // the names, one after another
+    std::vector<std::string_view> names;
+};
+std::shared_ptr<const ZipListing> zip_sorted_names(const std::string& archive);

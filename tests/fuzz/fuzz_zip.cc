@@ -7,10 +7,12 @@
 #include "support/Zip.h"
 #include "support/ZipDirScanner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +80,15 @@ void check(const std::string& archive, long long fileSize) {
         std::free(bytes);
         (void)sum;
     }
+
+    // The sorted listing holds the same names, backslashes as slashes.
+    std::vector<std::string> normalized = names;
+    for (std::string& name : normalized)
+        std::replace(name.begin(), name.end(), '\\', '/');
+    std::sort(normalized.begin(), normalized.end());
+    std::shared_ptr<const ZipListing> listing = zip_sorted_names(archive);
+    if (std::vector<std::string>(listing->names.begin(), listing->names.end()) != normalized)
+        fault("sorted listing differs from the entry names");
 
     checkLevel(archive, "");
     std::set<std::string> prefixes;

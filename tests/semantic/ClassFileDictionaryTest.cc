@@ -252,6 +252,70 @@ TEST_F(ClassFileDictionaryTest, OwnMembersComeBeforeInheritedOnes) {
     EXPECT_TRUE(engine.texts().empty());
 }
 
+// Interface members are seen through a class-file class as through a class
+// of the sources: after the class's own and its ancestors' members, the
+// super class's interfaces before the class's own, each to its end (extended
+// interfaces included), every type once.
+TEST_F(ClassFileDictionaryTest, InterfaceMembersComeAfterTheSuperClassChain) {
+    auto writeType = [this](const std::string& name, const std::string& super,
+                            std::vector<std::string> interfaces,
+                            std::vector<std::pair<std::string, std::string>> fields) {
+        ClassFileBuilder b;
+        bool isInterface = super.empty();
+        b.flags = isInterface ? 0x601 : 0x21;
+        b.setClass(name, isInterface ? "java/lang/Object" : super);
+        for (const std::string& i : interfaces)
+            b.interfaces.push_back(unsigned(b.classNamed(i)));
+        for (const auto& [field, descriptor] : fields)
+            b.addField(isInterface ? 0x19 : 0x1, field, descriptor);
+        tree.write(name + ".class", b.bytes());
+    };
+    // Base implements More, which extends Consts; Widget extends Base and
+    // implements Own, which extends Consts as well. Loop and Back extend
+    // each other.
+    writeType("p/Consts", "", {}, {{"LEFT", "I"}, {"SHARED", "I"}});
+    writeType("p/More", "", {"p/Consts"}, {{"DEEP", "J"}});
+    writeType("p/Own", "", {"p/Consts", "p/Loop"}, {{"LEFT", "Z"}, {"OWN", "C"}});
+    writeType("p/Loop", "", {"p/Back"}, {{"AROUND", "S"}});
+    writeType("p/Back", "", {"p/Loop"}, {{"BACK", "B"}});
+    writeType("p/Base", "java/lang/Object", {"p/More"}, {{"SHARED", "D"}});
+    writeType("p/Widget", "p/Base", {"p/Own"}, {});
+    withTree();
+    RemoteUserType* widget = remote("p/Widget");
+    ASSERT_NE(widget, nullptr);
+
+    auto types = [&](const char* name) {
+        std::string text;
+        for (Node* node : members(widget, name))
+            text += (text.empty() ? "" : " ") + describe(node->type());
+        return text;
+    };
+    const struct {
+        const char* name;
+        const char* types;
+    } cases[] = {
+        {"LEFT", "int boolean"},  // Base's interfaces first; Consts once
+        {"SHARED", "double int"}, // the class chain first
+        {"DEEP", "long"},         {"OWN", "char"}, {"AROUND", "short"},
+        {"BACK", "byte"},         {"nothing", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(types(c.name), c.types) << c.name;
+    // Object's members come once, through the class chain, though every
+    // interface's class file names Object as its super class.
+    EXPECT_EQ(members(widget, "hashCode").size(), 1u);
+
+    // A class of the sources sees the constant through its class-file
+    // superclass, as the resolver looks a field up.
+    auto* local = new LocalClass(nullptr, id("Panel"), "Panel.java", 1);
+    local->setSuperclass(widget);
+    FieldOrTypeClient field(local, id("LEFT"));
+    ASSERT_NE(field.result(), nullptr);
+    EXPECT_EQ(field.result()->kind(), NodeKind::FieldDecl);
+    EXPECT_EQ(describe(field.result()->type()), "int");
+    EXPECT_TRUE(engine.texts().empty());
+}
+
 TEST_F(ClassFileDictionaryTest, ObjectLoadsWithoutAncestors) {
     withTree();
     RemoteUserType* object = remote("java/lang/Object");
@@ -424,6 +488,8 @@ TEST_F(ClassFileDictionaryTest, LookupsOfLoadedClassesDoNotAllocate) {
     RemoteUserType* string = remote("java/lang/String");
     ASSERT_NE(first(string, "length"), nullptr);
     ASSERT_NE(first(string, "hashCode"), nullptr);
+    // A name found nowhere loads the interfaces too.
+    ASSERT_EQ(first(string, "nothing"), nullptr);
     Identifier* length = id("length");
     Identifier* hashCode = id("hashCode");
     Identifier* nothing = id("nothing");

@@ -90,6 +90,7 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
             EXPECT_NE(tree->root(), nullptr) << engine->fileName(i);
             census.walk(tree->root());
         }
+        census.forgetNodes();
         files += engine->numFiles();
         lines += engine->linesParsed();
     }
@@ -98,17 +99,13 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     std::ostringstream findings;
     for (const std::string& finding : census.findings)
         findings << "\n  " << finding;
-    // Interface constants of library classes (JScrollPane's
-    // VERTICAL_SCROLLBAR_ALWAYS, JTextField's LEFT and others, declared in
-    // SwingConstants and ScrollPaneConstants) are not found: a class read
-    // from a class file offers the members of its superclasses, not those of
-    // the interfaces it implements. Four such names stand in junit's Swing
-    // runner, six uses in all, each a field placeholder that makes the
-    // member access around it unknown.
+    // Interface constants used through library classes (JScrollPane's
+    // VERTICAL_SCROLLBAR_ALWAYS, JTextField's LEFT, JTabbedPane's BOTTOM,
+    // declared in ScrollPaneConstants and SwingConstants) are found too.
     EXPECT_EQ(census.unresolvedTypes, 0) << findings.str();
     EXPECT_EQ(census.unresolvedFunctions, 0) << findings.str();
-    EXPECT_EQ(census.unresolvedFields, 6) << findings.str();
-    EXPECT_EQ(census.unknownTyped, 6) << findings.str();
+    EXPECT_EQ(census.unresolvedFields, 0) << findings.str();
+    EXPECT_EQ(census.unknownTyped, 0) << findings.str();
     // Throws clauses are not resolved: the types the parser could not bind
     // there (exception classes of the sources declared in other files)
     // stay placeholders; rules read them by name.
@@ -116,8 +113,8 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
 }
 
 // The warnings were read by hand once; the list shows what the resolver
-// reports on clean code (mostly the anonymous classes of library
-// interfaces, whose superclass the parser makes the interface).
+// reports on clean code (only the anonymous classes of interfaces, whose
+// superclass the parser makes the interface).
 TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
     std::vector<std::string> seen;
     for (const char* folder : folders) {

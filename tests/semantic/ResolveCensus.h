@@ -34,6 +34,11 @@ public:
 
     int placeholders() const { return unresolvedTypes + unresolvedFields + unresolvedFunctions; }
 
+    // To be called before the trees walked so far are freed: the nodes of
+    // the next trees may take their addresses, and would be passed over as
+    // seen. The counts and findings stay.
+    void forgetNodes() { seen_.clear(); }
+
     void visitNodeList(NodeList* list) override {
         for (NodeList* cell = list; cell != nullptr; cell = cell->next())
             walk(cell->item());

@@ -206,6 +206,37 @@ TEST_F(ZipDirScannerTest, DirectChildrenOnceEach) {
     }
 }
 
+// A visit may close every archive and list another one: the scan goes on
+// over what it listed.
+TEST_F(ZipDirScannerTest, VisitsMayCloseAndOpenArchives) {
+    std::string first = dir.write("first.zip", buildZip({{"p/A.class", "a"},
+                                                         {"p/B.class", "b"},
+                                                         {"p/q/C.class", "c"},
+                                                         {"p/q/C.class", "again"}})
+                                                   .bytes);
+    std::string second = dir.write("second.zip", buildZip({{"p/D.class", "d"}}).bytes);
+    class ClosingScanner : public RecordingZipScanner {
+    public:
+        ClosingScanner(const std::string& archive, const std::string& other)
+            : RecordingZipScanner(archive), other_(other) {}
+        bool visit(const std::string& name) override {
+            RecordingZipScanner::visit(name);
+            zip_close_all();
+            RecordingZipScanner inner(other_);
+            inner.scan("p/");
+            nested.insert(nested.end(), inner.names.begin(), inner.names.end());
+            return true;
+        }
+        std::vector<std::string> nested;
+
+    private:
+        std::string other_;
+    } scanner(first, second);
+    EXPECT_EQ(scanner.scan("p/"), 3);
+    EXPECT_EQ(scanner.names, (std::vector<std::string>{"p/A.class", "p/B.class", "p/q/"}));
+    EXPECT_EQ(scanner.nested, std::vector<std::string>(3, "p/D.class"));
+}
+
 TEST_F(ZipDirScannerTest, MissingArchiveAnswersZero) {
     int count = -1;
     EXPECT_TRUE(scan(dir.file("missing.jar"), "", count).empty());

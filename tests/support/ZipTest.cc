@@ -148,6 +148,28 @@ TEST_F(ZipTest, BuiltEntriesComeBackWhole) {
     }
 }
 
+// The listing writes backslashes as slashes and sorts by bytes; a read
+// compares names exactly, and a name held twice reads its first entry.
+TEST_F(ZipTest, SortedNamesAndNamesHeldTwice) {
+    std::string archive = write("twice.zip", buildZip({{"z\\Y.class", "1"},
+                                                       {"a/B.class", "2"},
+                                                       {"M", "3"},
+                                                       {"a/B.class", "4", 0},
+                                                       {"a/", "", 0}}));
+    std::shared_ptr<const ZipListing> listing = zip_sorted_names(archive);
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(std::vector<std::string>(listing->names.begin(), listing->names.end()),
+              (std::vector<std::string>{"M", "a/", "a/B.class", "a/B.class", "z/Y.class"}));
+    EXPECT_EQ(zip_sorted_names(archive), listing); // made once
+    EXPECT_EQ(zip_entry_name(0), "z\\Y.class");    // the archive became the current one
+    EXPECT_EQ(readEntry(archive, "a/B.class").bytes, "2");
+    EXPECT_EQ(readEntry(archive, "z\\Y.class").bytes, "1");
+    EXPECT_FALSE(readEntry(archive, "z/Y.class").found);
+    // Held past the close, the listing stays whole.
+    zip_close_all();
+    EXPECT_EQ(listing->names.back(), "z/Y.class");
+}
+
 TEST_F(ZipTest, EmptyArchiveHasNoEntries) {
     std::string archive = write("empty.zip", buildZip({}));
     ASSERT_EQ(fs::file_size(archive), 22u);
