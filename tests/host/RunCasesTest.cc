@@ -96,14 +96,17 @@ std::vector<E2ECase> runCases() {
          "",
          "syntax error\n" + summaryText(2, 1),
          0},
-        // The class file is read only while the file is resolved; the file
-        // loses its tree, the run goes on.
+        // The class file is read only while the file is resolved; a failed
+        // read is tried again at the next use (the member lookup, then the
+        // lookup through its interfaces), and reported again. The file loses
+        // its tree, the run goes on.
         {"FileWithoutTree",
          withClasses({"-classpath", "lib", "A.java", "OldUser.java"}),
          {fileA, {"OldUser.java", "@OldUser.java"}, {"lib/Old.class", "@Old.class"}},
          {userLibrary},
          "user library: A.java\n",
-         oldClass + userReport("A.java", 1, "A") + "** No parse tree **\n" + summaryText(10, 2),
+         oldClass + oldClass + userReport("A.java", 1, "A") + "** No parse tree **\n" +
+             summaryText(10, 2),
          0},
         {"ClassPathWithoutJava",
          {"-classpath", "lib", "A.java"},
