@@ -1,12 +1,21 @@
 #include "driver/BuiltinRules.h"
 
+#include "rules/Rule01Visitor.h"
+#include "rules/Rule02Visitor.h"
+#include "rules/Rule07Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
 
 const std::vector<BuiltinRule>& table() {
     // One row per rule, in ascending rule number.
-    static const std::vector<BuiltinRule> rows = {};
+    // clang-format off
+    static const std::vector<BuiltinRule> rows = {
+        rule<Rule01Visitor>(1),
+        rule<Rule02Visitor>(2),
+        rule<Rule07Visitor>(7),
+    };
+    // clang-format on
     return rows;
 }
 

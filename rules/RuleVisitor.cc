@@ -4,6 +4,7 @@
 #include "driver/ErrorMessages.h"
 #include "driver/Strategies.h"
 #include "frontend/Identifier.h"
+#include "frontend/Node.h"
 #include "frontend/WideText.h"
 #include "rules/SuppressList.h"
 #include "semantic/UserType.h"
@@ -171,6 +172,12 @@ bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifie
         return !modifiers.isSet(JavaModifiers::Private | JavaModifiers::Protected |
                                 JavaModifiers::Public | JavaModifiers::Final);
     return false;
+}
+
+bool RuleVisitor::metAsOperand() const {
+    const Node* parent = parentAt(0);
+    return parent != nullptr &&
+           (parent->isA(NodeCategory::Expression) || parent->kind() == NodeKind::ClassObjectDecl);
 }
 
 bool RuleVisitor::isSuppressed() const {

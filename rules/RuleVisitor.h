@@ -77,6 +77,12 @@ protected:
     // matches nothing.
     bool matchModifier(std::string filter, const JavaModifiers& modifiers) const;
 
+    // For a visit of a class: whether the class was met as an operand (a
+    // created type, the qualifier of a static access, the type of
+    // instanceof, a class literal) rather than where it is declared. The
+    // walker walks the body of such a class too.
+    bool metAsOperand() const;
+
 private:
     std::string fileName_;
     JavaMessageStrategy* channel_;
