@@ -2,7 +2,9 @@
 
 #include "rules/Rule01Visitor.h"
 #include "rules/Rule02Visitor.h"
+#include "rules/Rule03Visitor.h"
 #include "rules/Rule07Visitor.h"
+#include "rules/Rule16Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -13,7 +15,9 @@ const std::vector<BuiltinRule>& table() {
     static const std::vector<BuiltinRule> rows = {
         rule<Rule01Visitor>(1),
         rule<Rule02Visitor>(2),
+        rule<Rule03Visitor>(3),
         rule<Rule07Visitor>(7),
+        rule<Rule16Visitor>(16),
     };
     // clang-format on
     return rows;
