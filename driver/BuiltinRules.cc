@@ -3,7 +3,10 @@
 #include "rules/Rule01Visitor.h"
 #include "rules/Rule02Visitor.h"
 #include "rules/Rule03Visitor.h"
+#include "rules/Rule05Visitor.h"
+#include "rules/Rule06Visitor.h"
 #include "rules/Rule07Visitor.h"
+#include "rules/Rule12Visitor.h"
 #include "rules/Rule16Visitor.h"
 #include "rules/RuleVisitor.h"
 
@@ -16,7 +19,10 @@ const std::vector<BuiltinRule>& table() {
         rule<Rule01Visitor>(1),
         rule<Rule02Visitor>(2),
         rule<Rule03Visitor>(3),
+        rule<Rule05Visitor>(5),
+        rule<Rule06Visitor>(6),
         rule<Rule07Visitor>(7),
+        rule<Rule12Visitor>(12),
         rule<Rule16Visitor>(16),
     };
     // clang-format on
