@@ -1,8 +1,16 @@
-// The main loop of the driver. Until the parse engine exists, it takes the
-// arguments apart and loads rule files; no source is parsed or checked.
+// The main loop of the driver: parse and resolve every source, then check
+// every parsed file.
 #include "driver/JavaVexor.h"
 
+#include "driver/ErrorMessages.h"
+#include "driver/RulesOff.h"
 #include "driver/Strategies.h"
+#include "frontend/JavaParseEngine.h"
+#include "frontend/Node.h"
+#include "frontend/ParseTree.h"
+#include "platform/SharedLibrary.h"
+#include "rules/RuleVisitor.h"
+#include "semantic/GlobalDictionary.h"
 #include "support/Files.h"
 #include "support/version.h"
 
@@ -10,6 +18,12 @@
 #include <iostream>
 
 namespace {
+
+const char userLibraryName[] = "libuserVisitors.so";
+
+// The entry point of the user library, called once per checked file.
+using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
+                              const SuppressList& suppressions, bool numericSeverity);
 
 // "-Zoff" holds for the rest of the process.
 bool builtinRulesOff = false;
@@ -22,6 +36,41 @@ bool isRuleFile(const std::string& name) {
     return dot != std::string::npos && name.compare(dot, std::string::npos, ".rule") == 0;
 }
 
+std::vector<std::string> classPathEntries(JavaParseEngine& engine) {
+    std::vector<std::string> entries;
+    GlobalDictionary* dictionary = engine.globalDictionary();
+    for (int i = 0; i < dictionary->numClassPathEntries(); ++i)
+        entries.push_back(dictionary->classPathEntry(i));
+    return entries;
+}
+
+// The user library, loaded for one run.
+class UserLibrary {
+public:
+    explicit UserLibrary(int verbosity) {
+        std::string error;
+        library_ = platformOpenLibrary(userLibraryName, error);
+        if (library_ == nullptr) {
+            if (verbosity >= 2)
+                std::cerr << error << std::endl;
+            return;
+        }
+        entry_ = reinterpret_cast<UserVisitors>(
+            platformLibrarySymbol(library_, "runUserVisitors", error));
+        if (entry_ == nullptr)
+            std::cerr << error << std::endl;
+    }
+    ~UserLibrary() { platformCloseLibrary(library_); }
+    UserLibrary(const UserLibrary&) = delete;
+    UserLibrary& operator=(const UserLibrary&) = delete;
+
+    UserVisitors entry() const { return entry_; }
+
+private:
+    void* library_ = nullptr;
+    UserVisitors entry_ = nullptr;
+};
+
 } // namespace
 
 void resetBuiltinRulesOff() {
@@ -29,6 +78,8 @@ void resetBuiltinRulesOff() {
 }
 
 bool JavaVexor::run() {
+    bool parserWarnings = !options.suppressParserWarnings;
+
     JavaMessageStrategy parserChannel(errorStrategy.get());
     parserChannel.setErrorLimit(10);
     parserChannel.setWarningLimit(10);
@@ -55,18 +106,92 @@ bool JavaVexor::run() {
                   << ") \n"
                   << "Constructing parser... " << std::endl;
 
+    JavaParseEngine engine(parserChannel, options.loadClassFiles);
+    if (verboseMode() == 2)
+        parserWarnings = true;
+
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.empty() || (argument[0] != '-' && argument != ".")) {
-            if (fileExists(argument) && isRuleFile(argument) && !enforcer.loadRule(argument))
-                std::cerr << "Error loading rule: " << argument << std::endl;
+            if (!fileExists(argument))
+                continue;
+            if (isRuleFile(argument)) {
+                if (!enforcer.loadRule(argument))
+                    std::cerr << "Error loading rule: " << argument << std::endl;
+            } else {
+                engine.addSourceFile(argument);
+            }
             continue;
         }
         compilerArgs.push_back(argument);
         if ((argument == "-classpath" || argument == "-bootclasspath") && i + 1 < argc) {
             ++i;
+            engine.addBootClassPath(argv[i]);
             compilerArgs.push_back(argv[i]);
+        } else if (argument.starts_with("-Xbootclasspath:")) {
+            engine.addBootClassPath(argument.substr(16));
         }
+    }
+
+    engine.setParserWarnings(parserWarnings);
+    engine.setVerbosity(verbosity);
+    engine.setTraceMode(0);
+    engine.setJavadoc(options.javadoc);
+    engine.addClassPath(classPath);
+    engine.addClassPath(options.classPath);
+
+    if (verbosity >= 1)
+        std::cerr << toolName << " parsing ... " << std::endl;
+    if (!engine.run())
+        return false;
+
+    const int fileCount = engine.numFiles();
+    const std::vector<std::string> classPathList = classPathEntries(engine);
+    {
+        UserLibrary userLibrary(verbosity);
+        for (int i = 0; i < fileCount; ++i) {
+            ParseTree* tree = engine.parseTree(i);
+            const std::string name = engine.fileName(i);
+            if (tree == nullptr) {
+                std::cerr << "** No parse tree **" << std::endl;
+                continue;
+            }
+            if (!options.isFileChecked(name, classPathList))
+                continue;
+            Node* root = tree->root();
+            if (root == nullptr)
+                continue;
+            if (verbosity >= 1)
+                std::cerr << "checking for rule violations in " << name << std::endl;
+            if (!builtinRulesOff) {
+                const RuleArguments arguments{name, reportChannel, options.globalSuppressions,
+                                              numericSeverity, options.naming};
+                for (const BuiltinRule& row : builtinRules()) {
+                    std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+                    if (isRuleOn(*rule))
+                        root->accept(*rule);
+                    if (row.addTotals != nullptr)
+                        row.addTotals(*rule, totals);
+                }
+            }
+            enforcer.prepareRules();
+            enforcer.enforce(name, reportChannel, options.globalSuppressions, numericSeverity,
+                             root);
+            if (UserVisitors entry = userLibrary.entry()) {
+                if (verbosity >= 2)
+                    std::cerr << "Calling user supplied shared library \"" << userLibraryName
+                              << "\"" << std::endl;
+                entry(root, name, reportChannel, options.globalSuppressions, numericSeverity);
+            }
+        }
+    }
+
+    if (!builtinRulesOff && options.summaryReport && verboseMode() == 1) {
+        summaryChannel.print(CountedRef<Message>(new JavaMetricMessage(
+            totals.numClasses, totals.numFinalClasses, totals.numInterfaces, totals.numMethods,
+            totals.numFinalMethods, totals.numStaticMethods, totals.numStaticFinalMethods,
+            totals.numFields, totals.numFinals, totals.numStaticVar, totals.numStaticFinalVar,
+            engine.linesParsed(), fileCount)));
     }
     return true;
 }

@@ -279,17 +279,28 @@ bool JavaParseEngine::findSource(Identifier* name) {
     return false;
 }
 
+const JavaParseEngine::FileFacts& JavaParseEngine::facts(const std::string& path) {
+    auto found = fileFacts_.find(path);
+    if (found != fileFacts_.end())
+        return found->second;
+    std::time_t writeTime = lastWriteTime(path);
+    bool source = writeTime != -1 && fileExists(path) && !isDirectory(path);
+    return fileFacts_.emplace(path, FileFacts{source, writeTime}).first->second;
+}
+
 bool JavaParseEngine::addSourceIfNewer(const std::string& dir, const std::string& name) {
     std::string path = dir + "/" + name + ".java";
-    if (!fileExists(path) || isDirectory(path))
+    const FileFacts& java = facts(path);
+    if (!java.source)
         return false;
     if (!loadClassFiles_) {
         addSourceFile(path);
         return true;
     }
+    std::time_t sourceTime = java.writeTime;
     std::string classFile = path.substr(0, path.size() - 4) + "class";
-    std::time_t classTime = lastWriteTime(classFile);
-    if (classTime == 0 || classTime < lastWriteTime(path)) {
+    std::time_t classTime = facts(classFile).writeTime;
+    if (classTime == 0 || classTime < sourceTime) {
         addSourceFile(path);
         return true;
     }

@@ -8,6 +8,7 @@
 #include "frontend/ParserEngine.h"
 #include "semantic/ClassPathEngine.h"
 
+#include <ctime>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -133,6 +134,15 @@ public:
     bool declaresName(Identifier* name) const { return declaredNames_.count(name) != 0; }
 
 private:
+    // What the file system says of a path the source search asked about:
+    // each is asked once in a run, though the parser searches for the same
+    // class at every use of its name.
+    struct FileFacts {
+        bool source;           // exists and is not a directory
+        std::time_t writeTime; // -1 when there is no such file
+    };
+    const FileFacts& facts(const std::string& path);
+
     bool parseEntry(size_t index);
     ReferenceType* kept(ReferenceType*& slot, Identifier* name);
     // Records the names a new tree declares at its top level and in its
@@ -147,6 +157,7 @@ private:
     // declarations in the same order as asking every tree.
     std::unordered_map<Identifier*, std::vector<size_t>> declaredNames_;
     std::unordered_map<const Node*, int> resolveStates_;
+    std::unordered_map<std::string, FileFacts> fileFacts_;
     // The entries below this index have been through the parser.
     size_t parsedCount_ = 0;
     std::vector<std::string> classPath_;

@@ -9,10 +9,14 @@
 // placeholder, or none); the parent stores it into the field it visited.
 //
 // Declarations are reached from where they are declared and from every use,
-// so classes, interfaces, functions and variables carry a state in this
-// resolver (not visited, header resolved, resolved in full) that is set
-// before anything below them is visited: a declaration met again at its uses,
-// or on a cycle of erroneous sources, is never walked twice.
+// so classes, interfaces, functions and variables carry a state (not
+// visited, header resolved, resolved in full) that is set before anything
+// below them is visited: a declaration met again at its uses, or on a cycle
+// of erroneous sources, is never walked twice. The states belong to the
+// engine's run, not to one file's resolver: whichever file reaches a
+// declaration first resolves it, once, in the scope (imports and package) of
+// the file that declares it. Declarations are never deleted during a run,
+// so no state outlives its node.
 #pragma once
 
 #include "frontend/ParserMessages.h"

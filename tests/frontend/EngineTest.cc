@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 using Lines = std::vector<std::string>;
 
 // Writes the text of every message on standard error, as the driver's

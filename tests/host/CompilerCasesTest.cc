@@ -16,6 +16,9 @@ std::vector<std::string> compiling(std::vector<std::string> arguments) {
     return all;
 }
 
+// No source exists: the summary counts nothing.
+const std::string noFiles = summaryText(0, 0);
+
 std::vector<E2ECase> compilerCases() {
     return {
         // The class path after "-classpath" reaches the compiler as that
@@ -26,7 +29,7 @@ std::vector<E2ECase> compilerCases() {
          {standInCompiler},
          {},
          "",
-         "",
+         noFiles,
          0,
          {{"args.txt", "-classpath\n{classlib}\n-Xbootclasspath:boot\n-g\nA.java\nB.java\n"}}},
         // File names and arguments are quoted for the shell; none of them
@@ -37,7 +40,7 @@ std::vector<E2ECase> compilerCases() {
          {standInCompiler},
          {},
          "",
-         "",
+         noFiles,
          0,
          {{"args.txt",
            "-d\nx;touch pwned\n$(touch pwned2).java\n`touch pwned3`\nit's here.java\nout dir\n\n"}},
@@ -48,15 +51,24 @@ std::vector<E2ECase> compilerCases() {
          {standInCompiler},
          {},
          "",
-         "",
+         noFiles,
          0,
          {{"args.txt", "-g\n-O\nA.java\n"}}},
+        // "-Zvm" and "-Zdb" reach the compiler as "-verbose".
+        {"VerboseShowsTheCommand",
+         compiling({"-Zvm", "-Zdb", "-Zoi", "summaryreport off", "A.java"}),
+         {standInCompiler},
+         {},
+         "",
+         "LintaraJava parsing ... \nsending to Compiler:\n./cc.sh -verbose -verbose  A.java\n",
+         0,
+         {{"args.txt", "-verbose\n-verbose\nA.java\n"}}},
         {"NotRunByDefault",
          {"-Zoi", "compiler ./cc.sh", "A.java"},
          {standInCompiler},
          {},
          "",
-         "",
+         noFiles,
          0,
          {},
          {"args.txt"}},
@@ -65,7 +77,7 @@ std::vector<E2ECase> compilerCases() {
          {standInCompiler, {".tvrc", "analyzeonly off\nLintaraJava.compiler ./cc.sh\n"}},
          {},
          "",
-         "",
+         noFiles,
          0,
          {},
          {"args.txt"}},
@@ -75,7 +87,7 @@ std::vector<E2ECase> compilerCases() {
           {".tvrc", "LintaraJava.analyzeonly Off\nLintaraJava.compiler ./cc.sh\n"}},
          {},
          "",
-         "",
+         noFiles,
          0,
          {{"args.txt", "A.java\n"}}},
     };

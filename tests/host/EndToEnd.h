@@ -51,3 +51,5 @@ std::string e2eCaseName(const testing::TestParamInfo<E2ECase>& info);
 std::string bannerText(const std::string& patchLevel = "");
 // The usage text.
 std::string usageText();
+// The summary block of a run in which no rule counted anything.
+std::string summaryText(int linesParsed, int filesParsed);

@@ -83,6 +83,23 @@ std::string usageText() {
            "    -Zvm                 Verbose mode\n";
 }
 
+std::string summaryText(int linesParsed, int filesParsed) {
+    auto six = [](int n) {
+        std::string text = std::to_string(n);
+        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
+    };
+    return "Summary metrics:\n"
+           "    Number of Classes:                 0  ( Final Classes:              0  )\n"
+           "    Number of Interfaces:              0\n"
+           "    Number of Methods:                 0  ( Final Methods:              0  )\n"
+           "    Number of Static Methods:          0  ( Final Static Methods:       0  )\n"
+           "    Number of Instance Variables:      0  ( Finals:                     0  )\n"
+           "    Number of Static Variables:        0  ( Final Static:               0  )\n"
+           "    Number of Lines Parsed:       " +
+           six(linesParsed) + "\n    Number of Files Parsed:       " + six(filesParsed) +
+           "\n    \n";
+}
+
 TEST_P(EndToEnd, PrintsExactlyThis) {
     const E2ECase& c = GetParam();
     TempDir work;

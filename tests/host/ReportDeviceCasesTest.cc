@@ -7,6 +7,9 @@ std::string notice(const std::string& device) {
     return "** LintaraJava messages will be written to " + device + " **\n";
 }
 
+// No source exists: the summary counts nothing.
+const std::string noFiles = summaryText(0, 0);
+
 std::vector<E2ECase> deviceCases() {
     return {
         {"ReportFileWithNotice",
@@ -14,7 +17,7 @@ std::vector<E2ECase> deviceCases() {
          {},
          {},
          "",
-         notice("out.txt"),
+         notice("out.txt") + noFiles,
          0,
          {{"out.txt", ""}}},
         {"ReportFileWithoutNotice",
@@ -22,7 +25,7 @@ std::vector<E2ECase> deviceCases() {
          {},
          {},
          "",
-         "",
+         noFiles,
          0,
          {{"out.txt", ""}}},
         {"ReportFileEmptiedFirst",
@@ -30,7 +33,7 @@ std::vector<E2ECase> deviceCases() {
          {{"out.txt", "old\n"}},
          {},
          "",
-         notice("out.txt"),
+         notice("out.txt") + noFiles,
          0,
          {{"out.txt", ""}}},
         {"ReportFileAppendedTo",
@@ -38,7 +41,7 @@ std::vector<E2ECase> deviceCases() {
          {{"out.txt", "old\n"}},
          {},
          "",
-         notice("out.txt"),
+         notice("out.txt") + noFiles,
          0,
          {{"out.txt", "old\n"}}},
         // Unprefixed in an option file, and not normalised: a file named
@@ -48,7 +51,7 @@ std::vector<E2ECase> deviceCases() {
          {{".tvrc", "reportfile Ostrel\n"}},
          {},
          "",
-         notice("Ostrel"),
+         notice("Ostrel") + noFiles,
          0,
          {{"Ostrel", ""}}},
         {"ReportFileThatCannotBeOpened",
@@ -56,7 +59,7 @@ std::vector<E2ECase> deviceCases() {
          {},
          {},
          "",
-         notice("missing/out.txt"),
+         notice("missing/out.txt") + noFiles,
          0},
     };
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
 const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 struct OverloadCase {
     const char* name;
     const char* declarations;

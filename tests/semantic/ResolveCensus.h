@@ -11,6 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
+// The helpers live in a namespace of their own: test programs link the
+// helpers of other test folders too.
+namespace resolvetest {
+
 class ResolveCensus : public Visitor {
 public:
     int unresolvedTypes = 0;
@@ -342,3 +346,5 @@ private:
     std::unordered_set<const Node*> seen_;
     const SourceInfo* position_ = nullptr;
 };
+
+} // namespace resolvetest

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 // The initializer of the first local variable of a method m, reached
 // without walking the tree.
 Node* firstInitializer(Node* root) {

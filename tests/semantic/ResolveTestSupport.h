@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// The helpers live in a namespace of their own: test programs link the
+// helpers of other test folders too.
+namespace resolvetest {
+
 // One message, its fields read when it was printed (a resolver message reads
 // its position from the resolver, which moves on).
 struct SeenMessage {
@@ -160,3 +164,5 @@ inline std::vector<Node*> findAll(Node* root, int kind) {
         root->accept(finder);
     return found;
 }
+
+} // namespace resolvetest

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 // A type named like its text: a primitive by its keyword, a class or
 // interface by its simple name.
 std::string typeName(Type* type) {
@@ -158,16 +160,63 @@ TEST_F(EngineTest, NamesResolveInTheirOwnFileAndPackage) {
                       "public class B { public java.util.Vector make() { return null; }"
                       " void g(InputStream in) { Vector v = null; } }\n");
     write("q/Vector.java", "package q;\npublic class Vector { }\n");
+    write("q/C.java", "package q;\nimport java.util.Vector;\n"
+                      "class C { void g() { Vector v = null; } }\n");
     write("r/Vector.java", "package r;\npublic class Vector { }\n");
-    ASSERT_TRUE(run({"r/Vector.java", "p/A.java", "q/B.java", "q/Vector.java"}, true, dir.path()));
+    ASSERT_TRUE(run({"r/Vector.java", "p/A.java", "q/B.java", "q/Vector.java", "q/C.java"}, true,
+                    dir.path()));
     EXPECT_EQ(texts(), std::vector<std::string>());
     VarDecl* inA = findVariable(root("p/A.java"), "v");
     VarDecl* inB = findVariable(root("q/B.java"), "v");
+    VarDecl* inC = findVariable(root("q/C.java"), "v");
     ASSERT_NE(inA, nullptr);
     ASSERT_NE(inB, nullptr);
+    ASSERT_NE(inC, nullptr);
     EXPECT_EQ(inA->type()->kind(), NodeKind::RemoteUserType);
+    // A single-type import comes before the file's own package.
+    EXPECT_EQ(inC->type()->kind(), NodeKind::RemoteUserType);
     ASSERT_EQ(inB->type()->kind(), NodeKind::LocalClass);
     EXPECT_EQ(static_cast<LocalClass*>(inB->type())->position().file, path("q/Vector.java"));
+}
+
+// The inner part of a qualified type name is a member of the outer part,
+// not some other class of the same simple name.
+TEST_F(EngineTest, QualifiedTypeNamesNameMembersOfTheirQualifier) {
+    write("p/SorterTest.java", "package p;\nclass SorterTest {\n"
+                               "  static class Swapper implements Sorter.Swapper {"
+                               " public void swap() {} }\n}\n");
+    write("p/Sorter.java", "package p;\npublic class Sorter {\n"
+                           "  public interface Swapper { void swap(); }\n}\n");
+    ASSERT_TRUE(run({"p/SorterTest.java", "p/Sorter.java"}, true, dir.path()));
+    EXPECT_EQ(texts(), std::vector<std::string>());
+}
+
+// A class of the analysed sources takes the place of a class read from a
+// class file that has its name: here the return type of a library method.
+TEST_F(EngineTest, SourceClassTakesThePlaceOfTheCompiledOne) {
+    write("T.java", "class T { void f() { Object o = new java.util.Vector().elements(); } }\n");
+    write("Enumeration.java", "class Enumeration {}\n");
+    ASSERT_TRUE(run({"T.java", "Enumeration.java"}));
+    VarDecl* o = findVariable(root("T.java"), "o");
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(o->initializer()->type(), nullptr);
+    EXPECT_EQ(o->initializer()->type()->kind(), NodeKind::LocalClass);
+}
+
+// An abstract class is reported at its allocation, and its constructor is
+// still chosen.
+TEST_F(EngineTest, AbstractAllocationStillChoosesTheConstructor) {
+    write("T.java", "abstract class A { A(int i) {} A(String s) {} }\n"
+                    "class T { void f() { Object o = new A(\"s\"); } }\n");
+    ASSERT_TRUE(run({"T.java"}));
+    EXPECT_EQ(texts(), std::vector<std::string>{"Allocation of abstract type \"A\" is illegal"});
+    std::vector<Node*> creations = findAll(root("T.java"), NodeKind::NewExpr);
+    ASSERT_EQ(creations.size(), 1u);
+    ConstructorDecl* constructor = static_cast<NewExpr*>(creations[0])->constructor();
+    ASSERT_NE(constructor, nullptr);
+    ParmDecl* parameter = asParmDecl(constructor->parameters()->item());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->type()->kind(), NodeKind::RemoteUserType);
 }
 
 } // namespace

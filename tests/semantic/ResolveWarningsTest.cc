@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace resolvetest;
+
 struct WarningCase {
     const char* name;
     const char* source;

@@ -1,0 +1,3 @@
+class Funny {
+    int # x;
+}

@@ -1,0 +1,5 @@
+class OldUser {
+    void f() {
+        Object o = Old.k;
+    }
+}

@@ -1,0 +1,4 @@
+package com.acme;
+
+class D {
+}
