@@ -1,3 +1,3 @@
 public class A {
-    int x;
+    int x = 0;
 }
