@@ -199,6 +199,43 @@ TEST_P(Rule06Cases, Report) {
 INSTANTIATE_TEST_SUITE_P(HiddenStaticMethods, Rule06Cases, testing::ValuesIn(rule06Cases),
                          caseName);
 
+// ---------------------------------------------------------------- chain end
+
+// A chain that ends at a class of the sources without superclass (here the
+// sources' own java.lang.Object) leaves the rule ready for the next class.
+class HidingChainEnd : public RuleHarness {
+protected:
+    const std::vector<JavaSource> sources = {{"java/lang/Object.java",
+                                              "package java.lang;\n"
+                                              "public class Object {\n"
+                                              "    public int x;\n"
+                                              "    public static void f() {\n"
+                                              "    }\n"
+                                              "}\n"},
+                                             {"Test.java", "class A {\n"
+                                                           "    int x;\n"
+                                                           "    void f() {\n"
+                                                           "    }\n"
+                                                           "}\n"
+                                                           "class B extends A {\n"
+                                                           "    int x;\n"
+                                                           "    void f() {\n"
+                                                           "    }\n"
+                                                           "}\n"}};
+};
+
+TEST_F(HidingChainEnd, LaterClassesAreStillExamined) {
+    EXPECT_EQ(report<Rule05Visitor>(sources),
+              layout("Avoid hiding inherited instance variables", "Possible Violation", "5",
+                     {{2, "A", hidesField("x", "Object")},
+                      {7, "B", hidesField("x", "A")},
+                      {7, "B", hidesField("x", "Object")}}));
+    EXPECT_EQ(report<Rule06Visitor>(sources),
+              layout("Avoid hiding inherited static member functions", "Possible Severe Violation",
+                     "6", {{3, "A", hidesStatic("f")}, {8, "B", hidesStatic("f")}}));
+    EXPECT_TRUE(parsed) << parserOutput;
+}
+
 // ---------------------------------------------------------------- rule 12
 
 std::string hidesMember(const std::string& variable) {
