@@ -1,12 +1,20 @@
 #include "driver/BuiltinRules.h"
 
+#include "rules/Rule01Visitor.h"
+#include "rules/Rule02Visitor.h"
+#include "rules/Rule03Visitor.h"
+#include "rules/Rule05Visitor.h"
+#include "rules/Rule06Visitor.h"
+#include "rules/Rule07Visitor.h"
 #include "rules/Rule08Visitor.h"
 #include "rules/Rule09Visitor.h"
 #include "rules/Rule10Visitor.h"
 #include "rules/Rule11Visitor.h"
+#include "rules/Rule12Visitor.h"
 #include "rules/Rule13Visitor.h"
 #include "rules/Rule14Visitor.h"
 #include "rules/Rule15Visitor.h"
+#include "rules/Rule16Visitor.h"
 #include "rules/Rule17Visitor.h"
 #include "rules/Rule18Visitor.h"
 #include "rules/Rule19Visitor.h"
@@ -25,13 +33,21 @@ const std::vector<BuiltinRule>& table() {
     // One row per rule, in ascending rule number.
     // clang-format off
     static const std::vector<BuiltinRule> rows = {
+        rule<Rule01Visitor>(1),
+        rule<Rule02Visitor>(2),
+        rule<Rule03Visitor>(3),
+        rule<Rule05Visitor>(5),
+        rule<Rule06Visitor>(6),
+        rule<Rule07Visitor>(7),
         rule<Rule08Visitor>(8),
         rule<Rule09Visitor>(9),
         rule<Rule10Visitor>(10),
         rule<Rule11Visitor>(11),
+        rule<Rule12Visitor>(12),
         rule<Rule13Visitor>(13),
         rule<Rule14Visitor>(14),
         rule<Rule15Visitor>(15),
+        rule<Rule16Visitor>(16),
         rule<Rule17Visitor>(17),
         namingRule<Rule18Visitor>(18),
         namingRule<Rule19Visitor>(19),

@@ -4,6 +4,7 @@
 #include "driver/ErrorMessages.h"
 #include "driver/Strategies.h"
 #include "frontend/Identifier.h"
+#include "frontend/Node.h"
 #include "frontend/WideText.h"
 #include "frontend/javanode.h"
 #include "rules/SuppressList.h"
@@ -250,6 +251,12 @@ bool RuleVisitor::metAsMember() const {
 
 bool RuleVisitor::hasStringType(Node* node) {
     return node != nullptr && simpleNameOf(node->type()) == "String";
+}
+
+bool RuleVisitor::metAsOperand() const {
+    const Node* parent = parentAt(0);
+    return parent != nullptr &&
+           (parent->isA(NodeCategory::Expression) || parent->kind() == NodeKind::ClassObjectDecl);
 }
 
 bool RuleVisitor::isSuppressed() const {

@@ -110,6 +110,12 @@ protected:
     // name); false for none and for a node without a type.
     static bool hasStringType(Node* node);
 
+    // For a visit of a class: whether the class was met as an operand (a
+    // created type, the qualifier of a static access, the type of
+    // instanceof, a class literal) rather than where it is declared. The
+    // walker walks the body of such a class too.
+    bool metAsOperand() const;
+
 private:
     std::string fileName_;
     JavaMessageStrategy* channel_;

@@ -34,7 +34,9 @@ std::vector<std::string> withClasses(std::vector<std::string> arguments) {
 }
 
 std::vector<E2ECase> runCases() {
-    std::string deepExpression = "class Deep {\n    void f() {\n        int z = ";
+    // Assigned to an array element: the built-in rules walk it and find
+    // nothing to report.
+    std::string deepExpression = "class Deep {\n    void f(int[] a) {\n        a[0] = ";
     for (int i = 0; i < 300000; ++i)
         deepExpression += "1 + ";
     deepExpression += "1;\n    }\n}\n";

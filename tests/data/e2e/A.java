@@ -1,3 +1,3 @@
 public class A {
-    private int x;
+    private int x = 0;
 }

@@ -1,0 +1,173 @@
+#include "rules/Rule01Visitor.h"
+
+#include "frontend/WideText.h"
+#include "frontend/javanode.h"
+#include "semantic/Type.h"
+#include "semantic/UserType.h"
+
+namespace {
+
+// Anonymous classes are named "1", "2", ... after their enclosing class's
+// count; no declared class name starts with a digit.
+bool isAnonymous(LocalClass* type) {
+    Identifier* name = type->getID();
+    if (name == nullptr)
+        return false;
+    const char16_t* text = name->simpleName();
+    return text[0] >= u'0' && text[0] <= u'9';
+}
+
+} // namespace
+
+Rule01Visitor::Rule01Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Avoid unused variables");
+    ruleNumber("1");
+    severity("PV");
+}
+
+void Rule01Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    // Methods of classes declared inside a method body, and callees.
+    if (inFunction_)
+        return;
+    inFunction_ = true;
+    variables_.clear();
+    pushParent(decl);
+    collecting_ = true;
+    if (decl->body() != nullptr)
+        decl->body()->accept(*this);
+    collecting_ = false;
+    if (decl->body() != nullptr)
+        decl->body()->accept(*this);
+    popParent();
+    const std::string function = wcsToString(decl->nameText());
+    for (VarDecl* variable : variables_) {
+        setSourceInfo(variable->sourceInfo());
+        warning("Unused variable \"" + wcsToString(variable->nameText()) + "\" in function \"" +
+                function + "\"");
+    }
+    inFunction_ = false;
+}
+
+void Rule01Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl*) {}
+
+void Rule01Visitor::visitDeclStmt(DeclStmt* stmt) {
+    // Kept and put back: a class walked inside an initializer has
+    // declarations of its own.
+    const bool outer = inDeclaration_;
+    inDeclaration_ = true;
+    pushParent(stmt);
+    if (stmt->declarations() != nullptr)
+        stmt->declarations()->accept(*this);
+    popParent();
+    inDeclaration_ = outer;
+}
+
+void Rule01Visitor::visitVarDecl(VarDecl* decl) {
+    if (collecting_) {
+        variables_.insert(decl);
+        return;
+    }
+    // Reached as a use, or as a use inside some variable's initializer.
+    if (!inDeclaration_ || initializerDepth_ > 0)
+        variables_.remove(decl);
+    if (decl->initializer() != nullptr && !inExpression()) {
+        ++initializerDepth_;
+        walkVariableInitializer(decl);
+        --initializerDepth_;
+    }
+}
+
+// The created type is walked too, so that a variable used only as an array
+// dimension counts as used.
+void Rule01Visitor::visitNewExpr(NewExpr* expr) {
+    pushParent(expr);
+    if (expr->arguments() != nullptr)
+        expr->arguments()->accept(*this);
+    if (expr->arrayInitializer() != nullptr)
+        expr->arrayInitializer()->accept(*this);
+    if (expr->type() != nullptr)
+        expr->type()->accept(*this);
+    popParent();
+}
+
+// new int[n][m] holds one dimension in each array type of the chain.
+void Rule01Visitor::visitArrayType(ArrayType* type) {
+    for (ArrayType* array = type; array != nullptr; array = asArrayType(array->component()))
+        if (array->dimension() != nullptr)
+            array->dimension()->accept(*this);
+}
+
+void Rule01Visitor::visitLocalClass(LocalClass* type) {
+    if (!inFunction_) {
+        // A class met as an operand is examined where it is declared.
+        if (!metAsOperand())
+            RuleVisitor::visitLocalClass(type);
+        return;
+    }
+    // Inside a method body only a class declared there is walked, and only
+    // for uses: its own variables are not the method's, and a class met as
+    // a created type, a qualifier or a class literal is declared elsewhere.
+    if (collecting_)
+        return;
+    Node* parent = parentAt(0);
+    if (parent == nullptr)
+        return;
+    if (parent->kind() == NodeKind::ClassDeclStmt ||
+        (parent->kind() == NodeKind::NewExpr && isAnonymous(type)))
+        walkUsesInLocalClass(type);
+}
+
+void Rule01Visitor::walkUsesInLocalClass(LocalClass* type) {
+    // The class's bodies are walked as statements of their own, outside the
+    // expression and the declaration that hold the class.
+    const int depth = expressionDepth();
+    while (inExpression())
+        decExpressionDepth();
+    const bool outerDeclaration = inDeclaration_;
+    const int outerInitializerDepth = initializerDepth_;
+    inDeclaration_ = false;
+    initializerDepth_ = 0;
+
+    pushParent(type);
+    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
+        Node* member = cell->item();
+        if (member == nullptr)
+            continue;
+        switch (member->kind()) {
+        case NodeKind::FieldDecl: {
+            FieldDecl* field = asFieldDecl(member);
+            ++initializerDepth_;
+            walkVariableInitializer(field);
+            --initializerDepth_;
+            break;
+        }
+        case NodeKind::NamedFunctionDecl:
+        case NodeKind::ExplicitConstructorDecl: {
+            FunctionDecl* function = asNamedFunction(member);
+            if (function->body() != nullptr) {
+                pushParent(function);
+                function->body()->accept(*this);
+                popParent();
+            }
+            break;
+        }
+        case NodeKind::LocalClass:
+            walkUsesInLocalClass(asLocalClass(member));
+            break;
+        case NodeKind::LocalInterface:
+            break;
+        default:
+            // Initializer blocks.
+            member->accept(*this);
+            break;
+        }
+    }
+    popParent();
+
+    initializerDepth_ = outerInitializerDepth;
+    inDeclaration_ = outerDeclaration;
+    for (int i = 0; i < depth; ++i)
+        incExpressionDepth();
+}

@@ -1,0 +1,84 @@
+#include "rules/Rule02Visitor.h"
+
+#include "frontend/WideText.h"
+#include "frontend/javanode.h"
+
+Rule02Visitor::Rule02Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Explicitly initialize all local variables");
+    ruleNumber("2");
+    severity("PV");
+}
+
+void Rule02Visitor::checkFunction(FunctionDecl* function) {
+    // Callees, and methods of classes declared inside a body.
+    if (inFunction_)
+        return;
+    inFunction_ = true;
+    functionName_ = wcsToString(function->nameText());
+    unassigned_.clear();
+    pushParent(function);
+    if (function->body() != nullptr)
+        function->body()->accept(*this);
+    popParent();
+    inFunction_ = false;
+}
+
+void Rule02Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    checkFunction(decl);
+}
+
+void Rule02Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) {
+    checkFunction(decl);
+}
+
+void Rule02Visitor::visitDeclStmt(DeclStmt* stmt) {
+    const bool outer = inDeclaration_;
+    inDeclaration_ = true;
+    pushParent(stmt);
+    if (stmt->declarations() != nullptr)
+        stmt->declarations()->accept(*this);
+    popParent();
+    inDeclaration_ = outer;
+}
+
+// The right operand is read before the left one is written; everything in
+// the left operand counts as written, an array index included.
+void Rule02Visitor::visitModifyExpr(ModifyExpr* expr) {
+    pushParent(expr);
+    incExpressionDepth();
+    modes_.push_back(Read);
+    if (expr->right() != nullptr)
+        expr->right()->accept(*this);
+    modes_.back() = Write;
+    if (expr->left() != nullptr)
+        expr->left()->accept(*this);
+    decExpressionDepth();
+    modes_.pop_back();
+    popParent();
+}
+
+void Rule02Visitor::visitVarDecl(VarDecl* decl) {
+    if (inDeclaration_ && decl->initializer() == nullptr && !inInitializer_) {
+        unassigned_.insert(decl);
+        return;
+    }
+    if (unassigned_.contains(decl)) {
+        const int mode = modes_.empty() ? Unknown : modes_.back();
+        if (mode != Write) {
+            setSourceInfo(decl->sourceInfo());
+            warning("Uninitialized variable \"" + wcsToString(decl->nameText()) +
+                    "\" in function \"" + functionName_ + "\"");
+        }
+        unassigned_.remove(decl);
+    }
+    if (inExpression() || decl->initializer() == nullptr)
+        return;
+    // Kept and put back: a variable met at depth 0 inside an initializer
+    // (an operand of ++ or ?:) walks its own initializer.
+    const bool outer = inInitializer_;
+    inInitializer_ = true;
+    walkVariableInitializer(decl);
+    inInitializer_ = outer;
+}

@@ -1,0 +1,58 @@
+#include "rules/Rule03Visitor.h"
+
+#include "frontend/javanode.h"
+
+Rule03Visitor::Rule03Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Switch statement with bad case");
+    ruleNumber("3");
+    severity("PSV");
+}
+
+// The selector is not walked; entering the first group reports nothing.
+void Rule03Visitor::visitSwitchStmt(SwitchStmt* stmt) {
+    groupLeft_.push_back(true);
+    pushParent(stmt);
+    if (stmt->body() != nullptr)
+        stmt->body()->accept(*this);
+    popParent();
+    groupLeft_.pop_back();
+}
+
+void Rule03Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
+    if (groupLeft_.empty()) {
+        RuleVisitor::visitSwitchLabelStmt(stmt);
+        return;
+    }
+    // The position is still the one of the previous group.
+    if (!groupLeft_.back())
+        warning("Missing break or return");
+    groupLeft_.back() = false;
+    pushParent(stmt);
+    if (stmt->statement() != nullptr)
+        stmt->statement()->accept(*this);
+    popParent();
+    setSourceInfo(stmt->sourceInfo());
+}
+
+void Rule03Visitor::leaveGroup() {
+    if (!groupLeft_.empty())
+        groupLeft_.back() = true;
+}
+
+void Rule03Visitor::visitBreakStmt(BreakStmt*) {
+    leaveGroup();
+}
+
+void Rule03Visitor::visitContinueStmt(ContinueStmt*) {
+    leaveGroup();
+}
+
+void Rule03Visitor::visitReturnStmt(ReturnStmt*) {
+    leaveGroup();
+}
+
+void Rule03Visitor::visitThrowStmt(ThrowStmt*) {
+    leaveGroup();
+}

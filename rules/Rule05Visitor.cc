@@ -1,0 +1,75 @@
+#include "rules/Rule05Visitor.h"
+
+#include "frontend/WideText.h"
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+#include <algorithm>
+
+Rule05Visitor::Rule05Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Avoid hiding inherited instance variables");
+    ruleNumber("5");
+    severity("PV");
+}
+
+void Rule05Visitor::visitLocalClass(LocalClass* type) {
+    // A member class met while the list is built is examined later.
+    if (buildVarList_)
+        return;
+    if (doAncestors_) {
+        walkAncestor(type);
+        return;
+    }
+    buildVarList_ = true;
+    pushClassName(type);
+    walkClassBody(type);
+    buildVarList_ = false;
+    doAncestors_ = true;
+    chain_.assign(1, type);
+    if (type->superclass() != nullptr)
+        type->superclass()->accept(*this);
+    chain_.clear();
+    doAncestors_ = false;
+    fields_.clear();
+    popClassName();
+    // Now the member classes, each in the same way.
+    walkClassBody(type);
+}
+
+void Rule05Visitor::walkAncestor(LocalClass* type) {
+    // Member classes of an ancestor are not ancestors.
+    if (inAncestor_)
+        return;
+    if (std::find(chain_.begin(), chain_.end(), type) != chain_.end())
+        return;
+    chain_.push_back(type);
+    ancestorName_ = wcsToString(type->getID() != nullptr ? type->getID()->simpleName() : u"");
+    inAncestor_ = true;
+    walkClassBody(type);
+    inAncestor_ = false;
+    if (type->superclass() != nullptr)
+        type->superclass()->accept(*this);
+}
+
+void Rule05Visitor::visitFieldDecl(FieldDecl* decl) {
+    if (buildVarList_) {
+        fields_.push_back(decl);
+        return;
+    }
+    if (!doAncestors_ || decl->hasModifier(JavaModifiers::Private))
+        return;
+    for (FieldDecl* field : fields_) {
+        if (field->getID() != decl->getID())
+            continue;
+        setSourceInfo(field->sourceInfo());
+        warning("Protected/public variable \"" + wcsToString(decl->nameText()) +
+                "\" hides a variable in ancestor class " + ancestorName_);
+    }
+}
+
+// Method and constructor bodies are not walked.
+void Rule05Visitor::visitParmDecl(ParmDecl*) {}
+void Rule05Visitor::visitNamedFunctionDecl(NamedFunctionDecl*) {}
+void Rule05Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl*) {}

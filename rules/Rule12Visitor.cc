@@ -1,0 +1,97 @@
+#include "rules/Rule12Visitor.h"
+
+#include "frontend/WideText.h"
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+#include <utility>
+
+Rule12Visitor::Rule12Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Avoid hiding member variables in member functions");
+    ruleNumber("12");
+    severity("PV");
+}
+
+void Rule12Visitor::visitLocalClass(LocalClass* type) {
+    // A class met as an operand (a static qualifier, instanceof, a class
+    // literal) is checked where it is declared.
+    if (metAsOperand())
+        return;
+    // A member class is examined once, in the checking walk of the class
+    // around it, with a field set of its own; the class around it then goes
+    // on with its own fields.
+    if (collecting_ && inClass_)
+        return;
+    NameSet<FieldDecl> outerFields = std::move(fields_);
+    const bool outerCollecting = collecting_;
+    const bool outerInClass = inClass_;
+    fields_.clear();
+    inClass_ = true;
+    pushClassName(type);
+    collecting_ = true;
+    walkClassBody(type);
+    collecting_ = false;
+    walkClassBody(type);
+    popClassName();
+    fields_ = std::move(outerFields);
+    collecting_ = outerCollecting;
+    inClass_ = outerInClass;
+}
+
+void Rule12Visitor::visitFieldDecl(FieldDecl* decl) {
+    if (collecting_)
+        fields_.insert(decl);
+}
+
+// Bodies of methods of classes declared inside a body, and callees, are not
+// walked.
+void Rule12Visitor::checkBody(BodyDecl* decl) {
+    if (inFunction_)
+        return;
+    inFunction_ = true;
+    if (!collecting_ && decl->body() != nullptr) {
+        pushParent(decl);
+        decl->body()->accept(*this);
+        popParent();
+    }
+    inFunction_ = false;
+}
+
+void Rule12Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    checkBody(decl);
+}
+
+void Rule12Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) {
+    checkBody(decl);
+}
+
+void Rule12Visitor::visitInitializerDecl(InitializerDecl* decl) {
+    checkBody(decl);
+}
+
+void Rule12Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {}
+
+void Rule12Visitor::visitDeclStmt(DeclStmt* stmt) {
+    if (collecting_)
+        return;
+    const bool outer = inDeclaration_;
+    inDeclaration_ = true;
+    pushParent(stmt);
+    if (stmt->declarations() != nullptr)
+        stmt->declarations()->accept(*this);
+    popParent();
+    inDeclaration_ = outer;
+}
+
+// Uses of variables, and declarations outside declaration statements, are
+// not checked; the initializer is not walked.
+void Rule12Visitor::visitVarDecl(VarDecl* decl) {
+    if (collecting_ || !inDeclaration_)
+        return;
+    setSourceInfo(decl->sourceInfo());
+    if (fields_.contains(decl))
+        warning("Local variable \"" + wcsToString(decl->nameText()) +
+                "\" overrides member variable by the same name");
+}

@@ -1,0 +1,35 @@
+#include "rules/Rule16Visitor.h"
+
+#include "frontend/javanode.h"
+
+Rule16Visitor::Rule16Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Provide \"default:\" label for each switch statement");
+    ruleNumber("16");
+    severity("PV");
+}
+
+void Rule16Visitor::visitSwitchStmt(SwitchStmt* stmt) {
+    hasDefault_.push_back(false);
+    pushParent(stmt);
+    if (stmt->body() != nullptr)
+        stmt->body()->accept(*this);
+    popParent();
+    setSourceInfo(stmt->sourceInfo());
+    if (!hasDefault_.back())
+        warning("Missing \"default:\" label");
+    hasDefault_.pop_back();
+}
+
+void Rule16Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
+    if (!hasDefault_.empty()) {
+        for (NodeLink* cell = stmt->labels(); cell != nullptr; cell = cell->next)
+            if (cell->label() != nullptr && cell->label()->code() == NodeKind::DefaultLabel)
+                hasDefault_.back() = true;
+    }
+    pushParent(stmt);
+    if (stmt->statement() != nullptr)
+        stmt->statement()->accept(*this);
+    popParent();
+}

@@ -1,0 +1,136 @@
+// Real Java 1.1 code by others, checked by the variable, switch and hiding
+// rules: every file parses and every rule walks it to the end. The number
+// of reports per rule is printed and recorded.
+#include "rules/Rule01Visitor.h"
+#include "rules/Rule02Visitor.h"
+#include "rules/Rule03Visitor.h"
+#include "rules/Rule05Visitor.h"
+#include "rules/Rule06Visitor.h"
+#include "rules/Rule07Visitor.h"
+#include "rules/Rule12Visitor.h"
+#include "rules/Rule16Visitor.h"
+#include "tests/rules/RuleHarness.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
+
+struct CorpusRule {
+    int number;
+    std::unique_ptr<RuleVisitor> (*construct)(const RuleArguments&);
+};
+
+const CorpusRule corpusRules[] = {
+    {1, &constructRule<Rule01Visitor, false>},  {2, &constructRule<Rule02Visitor, false>},
+    {3, &constructRule<Rule03Visitor, false>},  {5, &constructRule<Rule05Visitor, false>},
+    {6, &constructRule<Rule06Visitor, false>},  {7, &constructRule<Rule07Visitor, false>},
+    {12, &constructRule<Rule12Visitor, false>}, {16, &constructRule<Rule16Visitor, false>},
+};
+
+std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+// Counts the reports that reach it, by item.
+class CountingStrategy : public MessageStrategy {
+public:
+    void print(CountedRef<Message> message) override {
+        std::string item;
+        message->getField("item", &item);
+        ++counts[item];
+    }
+    std::map<std::string, int> counts;
+};
+
+class CorpusVariableSwitchHiding : public RuleHarness {
+protected:
+    void SetUp() override {
+        RuleHarness::SetUp();
+        if (!std::filesystem::exists(corpusRoot))
+            GTEST_SKIP() << "no corpus under " << corpusRoot;
+    }
+
+    // Every rule over every file of every folder that has a tree, each
+    // folder with its own source roots on the class path; answers the
+    // reports per rule. With the full library every file must have one.
+    std::map<std::string, int> run(const std::string& library, bool complete) {
+        CountingStrategy counter;
+        JavaMessageStrategy reportChannel(&counter);
+        std::ostringstream parserOut;
+        StreamStrategy parserStream(&parserOut, makeParserLayout());
+        JavaMessageStrategy parserChannel(&parserStream);
+        for (const char* folder : folders) {
+            const std::string base = corpusRoot + folder + "/";
+            JavaParseEngine engine(parserChannel, true);
+            engine.addClassPath(library);
+            for (const std::string& root : readLines(base + "SOURCEROOTS"))
+                engine.addClassPath(base + root);
+            for (const std::string& file : readLines(base + "FILES"))
+                engine.addSourceFile(base + file);
+            engine.setParserWarnings(false);
+            const bool ran = engine.run();
+            if (complete) {
+                EXPECT_TRUE(ran) << folder << ": " << parserOut.str();
+            }
+            for (int i = 0; i < engine.numFiles(); ++i) {
+                ParseTree* tree = engine.parseTree(i);
+                if (tree == nullptr || tree->root() == nullptr) {
+                    if (complete)
+                        ADD_FAILURE() << "no tree for " << engine.fileName(i);
+                    continue;
+                }
+                ++checked;
+                RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
+                                        naming};
+                for (const CorpusRule& rule : corpusRules) {
+                    std::unique_ptr<RuleVisitor> visitor = rule.construct(arguments);
+                    tree->root()->accept(*visitor);
+                    EXPECT_EQ(visitor->parentCount(), 0) << engine.fileName(i);
+                    EXPECT_FALSE(visitor->inExpression()) << engine.fileName(i);
+                }
+            }
+        }
+        return counter.counts;
+    }
+
+    int checked = 0;
+
+    void record(const std::string& library, const std::map<std::string, int>& counts) {
+        std::printf("reports per rule over %d files against %s:\n", checked, library.c_str());
+        for (const CorpusRule& rule : corpusRules) {
+            const std::string item = std::to_string(rule.number);
+            auto found = counts.find(item);
+            const int n = found == counts.end() ? 0 : found->second;
+            std::printf("  rule %2d: %d\n", rule.number, n);
+            RecordProperty("rule" + item, n);
+        }
+    }
+};
+
+// Names the stub library lacks stay unresolved, and files whose names do
+// not resolve have no tree: the rest is checked as it stands.
+TEST_F(CorpusVariableSwitchHiding, RunsOverTheCorpusWithTheTestLibrary) {
+    record("the test class library", run(classLibrary(), false));
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(CorpusVariableSwitchHiding, RunsOverTheCorpusWithTheFullLibrary) {
+    const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
+    if (!std::filesystem::exists(library))
+        GTEST_SKIP() << "no full class library at " << library << " (tools/make-classlib makes it)";
+    record("the full class library", run(library, true));
+}
+
+} // namespace
