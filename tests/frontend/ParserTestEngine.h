@@ -11,6 +11,7 @@
 #include "semantic/Dictionary.h"
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -214,11 +215,13 @@ protected:
         return ok;
     }
 
-    // A file of this test: tests run in parallel processes, so every test
-    // writes files of its own.
+    // A file of this test: tests run in parallel processes (and other
+    // checkouts may run the same tests at once), so every test of every
+    // process writes files of its own.
     static std::string testPath(const std::string& name) {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string prefix = std::string(info->test_suite_name()) + "." + info->name() + ".";
+        std::string prefix = std::string(info->test_suite_name()) + "." + info->name() + "." +
+                             std::to_string(processId()) + ".";
         for (char& c : prefix) {
             if (c == '/')
                 c = '_';
