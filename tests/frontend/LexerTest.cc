@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"a /*** x */ d", {T::Identifier, T::Identifier}},
                     CodeCase{"a /* never closed", {T::Identifier}},
                     CodeCase{"/** x */ d", {T::DocStart, T::DocText, T::DocEnd, T::Identifier}},
-                    // The design's own quirk: a slash, two asterisks and a
+                    // A quirk kept on purpose: a slash, two asterisks and a
                     // slash opens a documentation comment.
                     CodeCase{"/**/ a */ b", {T::DocStart, T::DocText, T::DocEnd, T::Identifier}}));
 

@@ -67,7 +67,7 @@ TEST_F(SearchVisitorGuardTest, ClassReachedFromItsOwnInitializerBlock) {
     }
 }
 
-// The walks the design makes again stay: a method reached from the
+// The finite re-walks stay: a method reached from the
 // initializer block has its body walked, and the class named in it is walked
 // again from there and from the method's own walk as a member.
 TEST_F(SearchVisitorGuardTest, FiniteRewalksStay) {
