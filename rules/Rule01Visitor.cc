@@ -102,8 +102,7 @@ void Rule01Visitor::visitArrayType(ArrayType* type) {
 void Rule01Visitor::visitLocalClass(LocalClass* type) {
     if (!inFunction_) {
         // A class met as an operand is examined where it is declared.
-        if (!metAsOperand())
-            RuleVisitor::visitLocalClass(type);
+        RuleVisitor::visitLocalClass(type);
         return;
     }
     // Inside a method body only a class declared there is walked, and only

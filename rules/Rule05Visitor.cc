@@ -22,6 +22,9 @@ void Rule05Visitor::visitLocalClass(LocalClass* type) {
         walkAncestor(type);
         return;
     }
+    // A class met at a use is examined where it is declared.
+    if (!atDeclaration())
+        return;
     buildVarList_ = true;
     pushClassName(type);
     walkClassBody(type);
@@ -54,11 +57,14 @@ void Rule05Visitor::walkAncestor(LocalClass* type) {
 }
 
 void Rule05Visitor::visitFieldDecl(FieldDecl* decl) {
+    // A field met at a use in an initializer is not one of the class's own.
     if (buildVarList_) {
-        fields_.push_back(decl);
+        if (atDeclaration())
+            fields_.push_back(decl);
         return;
     }
-    if (!doAncestors_ || decl->hasModifier(JavaModifiers::Private))
+    if (!doAncestors_ || decl->hasModifier(JavaModifiers::Private) || chain_.empty() ||
+        !heldAsMemberOf(chain_.back()))
         return;
     for (FieldDecl* field : fields_) {
         if (field->getID() != decl->getID())

@@ -21,6 +21,9 @@ void Rule06Visitor::visitLocalClass(LocalClass* type) {
         walkAncestor(type);
         return;
     }
+    // A class met at a use is examined where it is declared.
+    if (!atDeclaration())
+        return;
     pushClassName(type);
     buildVarList_ = true;
     walkClassBody(type);
@@ -49,11 +52,15 @@ void Rule06Visitor::walkAncestor(LocalClass* type) {
 }
 
 void Rule06Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    // A method met as the callee of a call in an initializer is not one of
+    // the class's own.
     if (buildVarList_) {
-        methods_.push_back(decl);
+        if (atDeclaration())
+            methods_.push_back(decl);
         return;
     }
-    if (!doAncestors_ || !decl->hasModifier(JavaModifiers::Static))
+    if (!doAncestors_ || !decl->hasModifier(JavaModifiers::Static) || chain_.empty() ||
+        !heldAsMemberOf(chain_.back()))
         return;
     for (NamedFunctionDecl* method : methods_) {
         if (method->getID() != decl->getID())

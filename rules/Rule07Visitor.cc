@@ -16,7 +16,7 @@ Rule07Visitor::Rule07Visitor(std::string fileName, JavaMessageStrategy& channel,
 
 void Rule07Visitor::visitLocalClass(LocalClass* type) {
     // Member classes and classes declared inside methods.
-    if (inClass_)
+    if (inClass_ || !atDeclaration())
         return;
     inClass_ = true;
     pushClassName(type);

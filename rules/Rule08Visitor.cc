@@ -11,8 +11,28 @@ Rule08Visitor::Rule08Visitor(std::string fileName, JavaMessageStrategy& channel,
     severity("I");
 }
 
+namespace {
+
+bool isTypeWithMembers(const Node* node) {
+    const int kind = node->kind();
+    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
+           kind == NodeKind::AnonymousType;
+}
+
+} // namespace
+
+bool Rule08Visitor::heldByClassOrFile() const {
+    const Node* parent = parentAt(0);
+    if (parent == nullptr || parent->kind() == NodeKind::ClassDeclStmt || isTypeWithMembers(parent))
+        return true;
+    if (parent->kind() != NodeKind::NodeList)
+        return false;
+    const Node* above = parentAt(1);
+    return above == nullptr || isTypeWithMembers(above);
+}
+
 bool Rule08Visitor::firstWalkFromUse(Node* node) {
-    return metAsMember() || walkedFromUse_.insert({node, insideFunction()}).second;
+    return heldByClassOrFile() || walkedFromUse_.insert({node, insideFunction()}).second;
 }
 
 void Rule08Visitor::visitNodeList(NodeList* list) {

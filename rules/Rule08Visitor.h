@@ -31,6 +31,10 @@ private:
     // finds nothing new for the file's own classes, and without the limit
     // classes and fields that name each other cost a walk per path.
     bool firstWalkFromUse(Node* node);
+    // Whether the node being visited is held by a file's list, a class
+    // declaration statement or a member list: the walk of that holder, not
+    // an expression, reached it.
+    bool heldByClassOrFile() const;
 
     // One entry per class name identifier, in the order first created.
     std::unordered_set<Identifier*> createdNames_;

@@ -32,13 +32,3 @@ void Rule09Visitor::visitModifyExpr(ModifyExpr* expr) {
 void Rule09Visitor::visitEQExpr(EQExpr* expr) {
     visitBinaryExpr(expr);
 }
-
-void Rule09Visitor::visitLocalClass(LocalClass* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalClass(type);
-}
-
-void Rule09Visitor::visitLocalInterface(LocalInterface* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalInterface(type);
-}

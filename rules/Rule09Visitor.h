@@ -14,12 +14,6 @@ public:
     void visitModifyExpr(ModifyExpr* expr) override;
     void visitEQExpr(EQExpr* expr) override;
 
-    // A class or interface is walked where it is declared, not again where
-    // an expression names it (A.n, A.class): that would examine its
-    // initializer blocks in the middle of another statement.
-    void visitLocalClass(LocalClass* type) override;
-    void visitLocalInterface(LocalInterface* type) override;
-
 private:
     bool inCondition_ = false;
 };

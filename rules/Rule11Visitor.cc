@@ -12,6 +12,8 @@ Rule11Visitor::Rule11Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule11Visitor::visitLocalClass(LocalClass* type) {
+    if (!atDeclaration())
+        return;
     reported_ = false;
     seenPrivate_ = false;
     pushClassName(type);

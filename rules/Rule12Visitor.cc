@@ -17,7 +17,7 @@ Rule12Visitor::Rule12Visitor(std::string fileName, JavaMessageStrategy& channel,
 void Rule12Visitor::visitLocalClass(LocalClass* type) {
     // A class met as an operand (a static qualifier, instanceof, a class
     // literal) is checked where it is declared.
-    if (metAsOperand())
+    if (!atDeclaration())
         return;
     // A member class is examined once, in the checking walk of the class
     // around it, with a field set of its own; the class around it then goes

@@ -14,7 +14,7 @@ Rule13Visitor::Rule13Visitor(std::string fileName, JavaMessageStrategy& channel,
 void Rule13Visitor::visitLocalClass(LocalClass* type) {
     // A class declared inside an interface being collected is not the class
     // that implements it: it would empty the set half way.
-    if (readingInterfaces_)
+    if (readingInterfaces_ || !atDeclaration())
         return;
     interfaceMethods_.clear();
     pushClassName(type);

@@ -70,13 +70,3 @@ void Rule14Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
         body->accept(*this);
     inFunction_ = false;
 }
-
-void Rule14Visitor::visitLocalClass(LocalClass* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalClass(type);
-}
-
-void Rule14Visitor::visitLocalInterface(LocalInterface* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalInterface(type);
-}

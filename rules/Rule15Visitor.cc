@@ -47,13 +47,3 @@ void Rule15Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
         body->accept(*this);
     inFunction_ = false;
 }
-
-void Rule15Visitor::visitLocalClass(LocalClass* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalClass(type);
-}
-
-void Rule15Visitor::visitLocalInterface(LocalInterface* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalInterface(type);
-}

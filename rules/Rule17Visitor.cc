@@ -17,13 +17,3 @@ void Rule17Visitor::visitForStmt(ForStmt* stmt) {
     if (Stmt* body = stmt->body())
         body->accept(*this);
 }
-
-void Rule17Visitor::visitLocalClass(LocalClass* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalClass(type);
-}
-
-void Rule17Visitor::visitLocalInterface(LocalInterface* type) {
-    if (metAsMember())
-        RuleVisitor::visitLocalInterface(type);
-}

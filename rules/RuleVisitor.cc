@@ -158,9 +158,21 @@ void RuleVisitor::popClassName() {
 }
 
 void RuleVisitor::visitLocalClass(LocalClass* type) {
+    if (!atDeclaration())
+        return;
     pushClassName(type);
     walkClassBody(type);
     popClassName();
+}
+
+void RuleVisitor::visitLocalInterface(LocalInterface* type) {
+    if (atDeclaration())
+        walkClassBody(type);
+}
+
+void RuleVisitor::visitAnonymousType(AnonymousType* type) {
+    if (atDeclaration())
+        walkClassBody(type);
 }
 
 bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifiers) const {
@@ -201,6 +213,12 @@ bool RuleVisitor::atDeclaration() const {
     }
 }
 
+bool RuleVisitor::heldAsMemberOf(const Node* type) const {
+    const Node* cell = parentAt(0);
+    return type != nullptr && cell != nullptr && cell->kind() == NodeKind::NodeList &&
+           parentAt(1) == type;
+}
+
 UserType* RuleVisitor::classOrInterfaceOf(Node* type) {
     // A qualified name answers the class operations as its inner type; the
     // chain of inner types is followed until a node repeats.
@@ -229,34 +247,8 @@ std::string RuleVisitor::simpleNameOf(Node* operand) {
     return name == nullptr ? std::string() : wcsToString(name->simpleName());
 }
 
-namespace {
-
-bool isTypeWithMembers(const Node* node) {
-    const int kind = node->kind();
-    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
-           kind == NodeKind::AnonymousType;
-}
-
-} // namespace
-
-bool RuleVisitor::metAsMember() const {
-    const Node* parent = parentAt(0);
-    if (parent == nullptr || parent->kind() == NodeKind::ClassDeclStmt || isTypeWithMembers(parent))
-        return true;
-    if (parent->kind() != NodeKind::NodeList)
-        return false;
-    const Node* above = parentAt(1);
-    return above == nullptr || isTypeWithMembers(above);
-}
-
 bool RuleVisitor::hasStringType(Node* node) {
     return node != nullptr && simpleNameOf(node->type()) == "String";
-}
-
-bool RuleVisitor::metAsOperand() const {
-    const Node* parent = parentAt(0);
-    return parent != nullptr &&
-           (parent->isA(NodeCategory::Expression) || parent->kind() == NodeKind::ClassObjectDecl);
 }
 
 bool RuleVisitor::isSuppressed() const {

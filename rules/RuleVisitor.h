@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+class AnonymousType;
 class ClassOrInterfaceType;
 class JavaMessageStrategy;
 class LocalClass;
+class LocalInterface;
 class Node;
 class SuppressList;
 class UserType;
@@ -32,9 +34,12 @@ public:
     RuleVisitor(std::string fileName, JavaMessageStrategy& channel,
                 const SuppressList& suppressions, bool numericSeverity);
 
-    // Pushes the class's simple name, walks its body (not its extends and
-    // implements clauses) and pops the name. Interfaces push no name.
+    // Where the class is declared: pushes the class's simple name, walks its
+    // body (not its extends and implements clauses) and pops the name.
+    // Interfaces push no name. A class or interface met at a use is a leaf.
     void visitLocalClass(LocalClass* type) override;
+    void visitLocalInterface(LocalInterface* type) override;
+    void visitAnonymousType(AnonymousType* type) override;
 
     ~RuleVisitor() override;
 
@@ -87,7 +92,15 @@ protected:
     // declared. A name in an expression is the declaration node itself, so
     // B.n, B.class and instanceof B meet class B again (and the walk of its
     // body its members), and a call meets the called method: those are uses.
+    // The visits of this class walk a body only where it is declared, so a
+    // rule examines each class once, in the file that declares it; a rule
+    // that walks a body itself asks this first, unless it means to read
+    // another class (an ancestor, an implemented interface).
     bool atDeclaration() const;
+    // Whether the node being visited is held by the member list of the type,
+    // whose body walkClassBody is walking: a member of the type, not a use
+    // met in one of its initializers.
+    bool heldAsMemberOf(const Node* type) const;
     // The class or interface a type node stands for: the node itself, or the
     // inner type of a qualified name (java.io.IOException, Outer.Inner);
     // none for any other node.
@@ -99,22 +112,9 @@ protected:
     // call) and for none.
     static std::string simpleNameOf(Node* operand);
 
-    // Whether the node being visited stands where it is declared: in the
-    // file's list, in a member list of a class or interface, or in a class
-    // declaration statement. A class met as a name in an expression (A.n,
-    // A.class, x instanceof A) or a field met where it is used does not.
-    // Works with list walks that push their cells and with those that do
-    // not.
-    bool metAsMember() const;
     // Whether the node's type is named String (any class of that simple
     // name); false for none and for a node without a type.
     static bool hasStringType(Node* node);
-
-    // For a visit of a class: whether the class was met as an operand (a
-    // created type, the qualifier of a static access, the type of
-    // instanceof, a class literal) rather than where it is declared. The
-    // walker walks the body of such a class too.
-    bool metAsOperand() const;
 
 private:
     std::string fileName_;

@@ -172,7 +172,14 @@ void Resolve::visitUnresolvedFieldDecl(UnresolvedFieldDecl* placeholder) {
         cls->lookup(name, client);
     else if (currentInterface_ != nullptr)
         currentInterface_->lookup(name, client);
-    if (Node* found = client.result()) {
+    Node* member = client.result();
+    // A class's constructors bear its name, so a subclass's lookup of the
+    // superclass's name (Base.class, Base.n) finds one; a constructor is
+    // never what a name in an expression stands for, the class is.
+    if (member != nullptr && (member->kind() == NodeKind::ExplicitConstructorDecl ||
+                              member->kind() == NodeKind::ImplicitConstructorDecl))
+        member = nullptr;
+    if (Node* found = member) {
         if (found->kind() == NodeKind::FieldDecl)
             found->accept(*this);
         else

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +31,30 @@
 struct JavaSource {
     std::string name;
     std::string text;
+};
+
+// The fields of one report as the report channel receives them.
+struct RuleReport {
+    std::string file;
+    std::string line;
+    std::string className;
+    std::string item;
+    std::string message;
+};
+
+// Keeps the fields of every report that reaches it.
+class ReportKeeper : public MessageStrategy {
+public:
+    void print(CountedRef<Message> message) override {
+        RuleReport report;
+        message->getField("file", &report.file);
+        message->getField("line", &report.line);
+        message->getField("class", &report.className);
+        message->getField("item", &report.item);
+        message->getField("message", &report.message);
+        reports.push_back(std::move(report));
+    }
+    std::vector<RuleReport> reports;
 };
 
 class RuleHarness : public testing::Test {
@@ -91,6 +116,48 @@ protected:
         }
         parserOutput = parserOut.str();
         return out.str();
+    }
+
+    // Each rule, built for each file of the engine's run as the driver does,
+    // walks the file; then check gets the engine, the file's index in it and
+    // the reports of all the rules over the file, in rule order.
+    using FileCheck = std::function<void(JavaParseEngine& engine, int file,
+                                         const std::vector<RuleReport>& reports)>;
+    void checkEachFile(JavaParseEngine& engine, const std::vector<Constructor>& rules,
+                       const FileCheck& check) {
+        ReportKeeper keeper;
+        JavaMessageStrategy channel(&keeper);
+        for (int i = 0; i < engine.numFiles(); ++i) {
+            ParseTree* tree = engine.parseTree(i);
+            if (tree == nullptr || tree->root() == nullptr)
+                continue;
+            keeper.reports.clear();
+            RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
+            for (Constructor construct : rules) {
+                std::unique_ptr<RuleVisitor> rule = construct(arguments);
+                tree->root()->accept(*rule);
+            }
+            check(engine, i, keeper.reports);
+        }
+    }
+    // The same over the sources, parsed and resolved as reportOf does; false
+    // when they did not parse.
+    bool checkEachFile(const std::vector<JavaSource>& sources,
+                       const std::vector<Constructor>& rules, const FileCheck& check) {
+        std::ostringstream parserOut;
+        StreamStrategy parserStream(&parserOut, makeParserLayout());
+        JavaMessageStrategy parserChannel(&parserStream);
+        JavaParseEngine engine(parserChannel, true);
+        engine.addClassPath(classLibrary());
+        for (const JavaSource& source : sources)
+            engine.addSourceFile(write(source.name, source.text));
+        engine.setParserWarnings(parserWarnings);
+        parsed = engine.run();
+        parserOutput = parserOut.str();
+        if (!parsed)
+            return false;
+        checkEachFile(engine, rules, check);
+        return true;
     }
 
     static std::string classLibrary() {

@@ -144,11 +144,10 @@ TEST_F(RuleVisitorTest, ClassNamesFollowTheWalk) {
 
     ClassNameRecorder rule(channel, suppressions);
     outer->accept(rule);
-    // The initializer block reaches Outer again through its static access
-    // (Outer.a, then a itself, from the second walk and from the first); the
-    // third arrival walks nothing, and the names stay balanced.
-    EXPECT_EQ(rule.seen, "a:Outer+ b:Inner+ d:Inner+ c:Outer+ "
-                         "a:Outer+ b:Inner+ d:Inner+ c:Outer+ a:Outer+ a:Outer+");
+    // The initializer block meets field a at its use (Outer.a); Outer itself,
+    // met there as the qualifier, is not walked again, and the names stay
+    // balanced.
+    EXPECT_EQ(rule.seen, "a:Outer+ b:Inner+ d:Inner+ c:Outer+ a:Outer+");
     EXPECT_EQ(rule.className(), "");
     EXPECT_FALSE(rule.classNameInStack("Outer"));
     EXPECT_EQ(rule.parentCount(), 0);

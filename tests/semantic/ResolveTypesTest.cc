@@ -219,4 +219,26 @@ TEST_F(EngineTest, AbstractAllocationStillChoosesTheConstructor) {
     EXPECT_EQ(parameter->type()->kind(), NodeKind::RemoteUserType);
 }
 
+// A subclass naming its superclass, declared in a file parsed later, means
+// the class, not the superclass constructor that bears the same name.
+TEST_F(EngineTest, SuperclassNameInASubclassIsTheClass) {
+    write("Derived.java", "class Derived extends Base {\n"
+                          "  void f() { Object k = Base.class; int n = Base.count; }\n"
+                          "}\n");
+    write("Base.java", "class Base { static int count; Base() {} Base(int s) {} }\n");
+    ASSERT_TRUE(run({"Derived.java", "Base.java"}));
+    EXPECT_EQ(texts(), std::vector<std::string>());
+    VarDecl* k = findVariable(root("Derived.java"), "k");
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->initializer()->kind(), NodeKind::ClassObjectDecl);
+    Node* named = static_cast<ClassObjectDecl*>(k->initializer())->namedType();
+    ASSERT_NE(named, nullptr);
+    ASSERT_EQ(named->kind(), NodeKind::LocalClass);
+    EXPECT_EQ(static_cast<LocalClass*>(named)->position().file, path("Base.java"));
+    VarDecl* n = findVariable(root("Derived.java"), "n");
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->initializer()->type(), nullptr);
+    EXPECT_EQ(n->initializer()->type()->kind(), NodeKind::IntType);
+}
+
 } // namespace

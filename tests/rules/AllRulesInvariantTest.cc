@@ -1,0 +1,366 @@
+// What every built-in rule owes the user, whatever the rule: a file's check
+// reports that file only, no report twice, and names a class of that file.
+// A name in an expression is the declaration node itself, so a class used
+// in another file (A.n, A.class, instanceof A, new A(), (A) x) is the class
+// node; a rule that examined it there again would report the used class's
+// members at their own file and lines, under the wrong class, or with its
+// state spoiled. The rules run together over sources whose classes use each
+// other across files in every way, then over the corpus.
+#include "tests/rules/RuleHarness.h"
+
+#include "rules/Rule04Visitor.h"
+#include "rules/Rule30Visitor.h"
+#include "semantic/Dictionary.h"
+#include "semantic/UserType.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// The simple names of the classes and interfaces that a file declares: its
+// own classes' dictionary (every class, local and anonymous ones too) and
+// the types of its member lists.
+std::set<std::string> declaredTypes(ParseTree& tree) {
+    std::set<std::string> names;
+    auto add = [&names](Node* type) {
+        if (Identifier* name = type->getID())
+            names.insert(wcsToString(name->simpleName()));
+    };
+    if (Dictionary* classes = tree.userClasses())
+        for (int i = 0; i < classes->bucketCount(); ++i)
+            for (NodeLink* link = classes->bucket(i); link != nullptr; link = link->next)
+                add(link->node());
+    std::vector<NodeList*> lists{asNodeList(tree.root())};
+    std::set<Node*> seen;
+    while (!lists.empty()) {
+        NodeList* list = lists.back();
+        lists.pop_back();
+        for (NodeList* cell = list; cell != nullptr; cell = cell->next()) {
+            Node* item = cell->item();
+            if (item == nullptr || !item->isA(NodeCategory::ClassOrInterface) ||
+                !seen.insert(item).second)
+                continue;
+            add(item);
+            lists.push_back(static_cast<ClassOrInterfaceType*>(item)->members());
+        }
+    }
+    return names;
+}
+
+std::string describe(const RuleReport& report) {
+    return "[" + report.file + ":" + report.line + "] item " + report.item + " in class " +
+           report.className + ": " + report.message;
+}
+
+class AllRulesInvariant : public RuleHarness {
+protected:
+    void SetUp() override {
+        RuleHarness::SetUp();
+        // Patterns that no name matches: every name the naming rules meet
+        // is reported.
+        const std::vector<std::string> none = {"^Q"};
+        naming.classNameRegexp = none;
+        naming.instanceVariableRegexp = none;
+        naming.methodRegexp = none;
+        naming.localVariableRegexp = none;
+        naming.interfaceRegexp = none;
+        naming.methodParameterRegexp = none;
+        naming.exceptionRegexp = none;
+        naming.classVariableRegexp = none;
+        naming.classMethodRegexp = none;
+    }
+
+    // Every row of the driver's table, and the two rules that exist but are
+    // not in it.
+    static std::vector<Constructor> everyRule() {
+        std::vector<Constructor> rules;
+        for (const BuiltinRule& row : builtinRules())
+            rules.push_back(row.construct);
+        rules.push_back(&constructRule<Rule04Visitor, false>);
+        rules.push_back(&constructRule<Rule30Visitor, false>);
+        return rules;
+    }
+
+    // Checks one file's reports; counts them by item.
+    void checkFile(JavaParseEngine& engine, int file, const std::vector<RuleReport>& reports) {
+        if (typesOf.size() != static_cast<size_t>(engine.numFiles())) {
+            typesOf.clear();
+            for (int i = 0; i < engine.numFiles(); ++i)
+                if (ParseTree* tree = engine.parseTree(i))
+                    typesOf[engine.fileName(i)] = declaredTypes(*tree);
+                else
+                    typesOf[engine.fileName(i)];
+        }
+        const std::string checked = engine.fileName(file);
+        std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+        for (const RuleReport& report : reports) {
+            ++counts[std::stoi(report.item)];
+            // Rule 8 reports a class that the file creates at the class's
+            // own declaration, which may stand in another file of the run.
+            const std::string& home = report.item == "8" ? report.file : checked;
+            if (report.item != "8") {
+                EXPECT_EQ(report.file, checked) << describe(report);
+            }
+            const auto types = typesOf.find(home);
+            ASSERT_NE(types, typesOf.end()) << describe(report);
+            if (!report.className.empty()) {
+                EXPECT_TRUE(types->second.count(report.className) != 0)
+                    << "class not declared in " << home << ": " << describe(report);
+            }
+            EXPECT_TRUE(seen.emplace(report.file, report.line, report.item, report.message).second)
+                << "reported twice in the check of " << checked << ": " << describe(report);
+        }
+    }
+
+    FileCheck checker() {
+        return [this](JavaParseEngine& engine, int file, const std::vector<RuleReport>& reports) {
+            checkFile(engine, file, reports);
+        };
+    }
+
+    std::map<std::string, std::set<std::string>> typesOf;
+    std::map<int, int> counts;
+};
+
+// Classes of five files that use each other in every way an expression can
+// name a class: static fields and methods, class literals, instanceof,
+// casts, creations, anonymous and local classes, member and nested classes,
+// interface constants, from methods, constructors, field initializers and
+// instance and static initializers; inheritance runs both ways between the
+// files. Every rule has something to report in each file.
+const std::vector<JavaSource> crossUses = {
+    {"Shape.java", "public interface Shape {\n"
+                   "    int SIDES = 4;\n"
+                   "    String NAME = \"shape\";\n"
+                   "    void draw();\n"
+                   "    int area();\n"
+                   "    interface Visitor {\n"
+                   "        int DEPTH = Base.LIMIT;\n"
+                   "        void visit(Shape s);\n"
+                   "    }\n"
+                   "}\n"},
+    {"Base.java", "public class Base implements Shape {\n"
+                  "    private int secret;\n"
+                  "    public static int count;\n"
+                  "    protected int size;\n"
+                  "    int hidden;\n"
+                  "    public String label = \"b\";\n"
+                  "    public static int LIMIT = Shape.SIDES;\n"
+                  "    static {\n"
+                  "        count = Other.total + Shape.Visitor.DEPTH;\n"
+                  "    }\n"
+                  "    {\n"
+                  "        size = Other.twice(3);\n"
+                  "        hidden = Derived.level;\n"
+                  "    }\n"
+                  "    public Base() {\n"
+                  "    }\n"
+                  "    public Base(int s) {\n"
+                  "        size = s;\n"
+                  "    }\n"
+                  "    public void draw() {\n"
+                  "    }\n"
+                  "    public int area() {\n"
+                  "        int unused = 0;\n"
+                  "        int w;\n"
+                  "        int h = w;\n"
+                  "        return size * h;\n"
+                  "    }\n"
+                  "    public static int twice(int k) {\n"
+                  "        return k * 2;\n"
+                  "    }\n"
+                  "    public static void make() {\n"
+                  "    }\n"
+                  "    void work() throws BadError {\n"
+                  "        String s = \"a\";\n"
+                  "        s += \"b\";\n"
+                  "        if (s == label) {\n"
+                  "            count = 1;\n"
+                  "        }\n"
+                  "        for (;;) {\n"
+                  "            break;\n"
+                  "        }\n"
+                  "    }\n"
+                  "    void branch(int k) {\n"
+                  "        switch (k) {\n"
+                  "        case 1:\n"
+                  "            k++;\n"
+                  "        case 2:\n"
+                  "            k--;\n"
+                  "        }\n"
+                  "        if ((k = 2) > 1) {\n"
+                  "            k++;\n"
+                  "        }\n"
+                  "    }\n"
+                  "    public class Member {\n"
+                  "        int m;\n"
+                  "        void touch() {\n"
+                  "            int t;\n"
+                  "            for (;;) {\n"
+                  "                break;\n"
+                  "            }\n"
+                  "        }\n"
+                  "    }\n"
+                  "    public static class Nested implements Shape.Visitor {\n"
+                  "        static int depth = Other.total;\n"
+                  "        public void visit(Shape s) {\n"
+                  "        }\n"
+                  "    }\n"
+                  "}\n"
+                  "\n"
+                  "class BaseTool extends Other {\n"
+                  "    int tool;\n"
+                  "    void fix() {\n"
+                  "        int r = Other.twice(1);\n"
+                  "    }\n"
+                  "}\n"},
+    {"Derived.java", "public class Derived extends Base {\n"
+                     "    public static int level = Base.count;\n"
+                     "    protected int size;\n"
+                     "    public Derived() {\n"
+                     "        super(1);\n"
+                     "    }\n"
+                     "    {\n"
+                     "        Base.count++;\n"
+                     "        Derived.level++;\n"
+                     "        Object o = Base.class;\n"
+                     "    }\n"
+                     "    public static void make() {\n"
+                     "    }\n"
+                     "    public int area() {\n"
+                     "        int size = 3;\n"
+                     "        return size + Base.twice(2);\n"
+                     "    }\n"
+                     "}\n"},
+    {"BadError.java", "public class BadError extends Exception {\n"
+                      "    public int code;\n"
+                      "    public BadError() {\n"
+                      "    }\n"
+                      "}\n"},
+    {"Other.java", "public class Other {\n"
+                   "    public static int total = Base.LIMIT + Shape.SIDES;\n"
+                   "    Object kind = Base.class;\n"
+                   "    Base made = new Base();\n"
+                   "    static {\n"
+                   "        total = Base.twice(total);\n"
+                   "    }\n"
+                   "    {\n"
+                   "        Base.make();\n"
+                   "        boolean b = made instanceof Derived;\n"
+                   "        Base c = (Base) kind;\n"
+                   "        Shape.Visitor v = new Base.Nested();\n"
+                   "        Object m = Base.Member.class;\n"
+                   "    }\n"
+                   "    public static int twice(int k) {\n"
+                   "        return Base.twice(k);\n"
+                   "    }\n"
+                   "    public Other() {\n"
+                   "        if (kind instanceof Shape) {\n"
+                   "            total = ((Base) kind).area();\n"
+                   "        }\n"
+                   "    }\n"
+                   "    void use() throws BadError {\n"
+                   "        Shape s = new Shape() {\n"
+                   "            public void draw() {\n"
+                   "            }\n"
+                   "            public int area() {\n"
+                   "                return Base.count;\n"
+                   "            }\n"
+                   "        };\n"
+                   "        class Local extends Derived {\n"
+                   "            int more;\n"
+                   "            void go() {\n"
+                   "                int x = Derived.level;\n"
+                   "            }\n"
+                   "        }\n"
+                   "        new Local().go();\n"
+                   "        Base.Nested n = new Base.Nested();\n"
+                   "        n.visit(s);\n"
+                   "        int d = Base.Nested.depth + Derived.level + Shape.Visitor.DEPTH;\n"
+                   "        try {\n"
+                   "            new Base().work();\n"
+                   "        } catch (BadError e) {\n"
+                   "            throw new BadError();\n"
+                   "        }\n"
+                   "        Class k = BadError.class;\n"
+                   "    }\n"
+                   "}\n"
+                   "\n"
+                   "class OtherTool extends Base {\n"
+                   "    int tool;\n"
+                   "    void fix() {\n"
+                   "        Object e = BadError.class;\n"
+                   "    }\n"
+                   "}\n"},
+};
+
+TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {
+    ASSERT_TRUE(checkEachFile(crossUses, everyRule(), checker())) << parserOutput;
+    EXPECT_EQ(parserOutput, "");
+    // Each rule met something to report: the checks above saw it at work.
+    std::vector<int> numbers;
+    for (const BuiltinRule& row : builtinRules())
+        numbers.push_back(row.number);
+    numbers.push_back(4);
+    numbers.push_back(27);
+    for (int number : numbers)
+        EXPECT_GT(counts[number], 0) << "rule " << number << " reported nothing";
+}
+
+std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
+    const std::string corpus = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+    if (!std::filesystem::exists(corpus))
+        GTEST_SKIP() << "no corpus under " << corpus;
+    const std::string fullLibrary = LINTARA_SOURCE_DIR "/build/classes.zip";
+    const bool full = std::filesystem::exists(fullLibrary);
+    const std::string library = full ? fullLibrary : classLibrary();
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string base = entry.path().string() + "/";
+        if (!std::filesystem::exists(base + "FILES"))
+            continue;
+        ++folders;
+        // A resolver error drops the trees of the files after it, so each
+        // folder has a channel and an engine of its own.
+        std::ostringstream parserOut;
+        StreamStrategy parserStream(&parserOut, makeParserLayout());
+        JavaMessageStrategy parserChannel(&parserStream);
+        JavaParseEngine engine(parserChannel, true);
+        engine.addClassPath(library);
+        for (const std::string& root : readLines(base + "SOURCEROOTS"))
+            engine.addClassPath(base + root);
+        for (const std::string& file : readLines(base + "FILES"))
+            engine.addSourceFile(base + file);
+        engine.setParserWarnings(false);
+        if (!engine.run()) {
+            ADD_FAILURE() << base << " does not parse\n" << parserOut.str();
+            continue;
+        }
+        typesOf.clear();
+        checkEachFile(engine, everyRule(), checker());
+    }
+    EXPECT_GT(folders, 0);
+    std::cout << "reports per rule over the corpus against "
+              << (full ? "the full class library" : "the test class library") << ":";
+    for (const auto& [item, count] : counts) {
+        std::cout << " " << item << "=" << count;
+        RecordProperty("rule" + std::to_string(item), count);
+    }
+    std::cout << "\n";
+}
+
+} // namespace
