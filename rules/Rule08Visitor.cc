@@ -11,30 +11,6 @@ Rule08Visitor::Rule08Visitor(std::string fileName, JavaMessageStrategy& channel,
     severity("I");
 }
 
-namespace {
-
-bool isTypeWithMembers(const Node* node) {
-    const int kind = node->kind();
-    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
-           kind == NodeKind::AnonymousType;
-}
-
-} // namespace
-
-bool Rule08Visitor::heldByClassOrFile() const {
-    const Node* parent = parentAt(0);
-    if (parent == nullptr || parent->kind() == NodeKind::ClassDeclStmt || isTypeWithMembers(parent))
-        return true;
-    if (parent->kind() != NodeKind::NodeList)
-        return false;
-    const Node* above = parentAt(1);
-    return above == nullptr || isTypeWithMembers(above);
-}
-
-bool Rule08Visitor::firstWalkFromUse(Node* node) {
-    return heldByClassOrFile() || walkedFromUse_.insert({node, insideFunction()}).second;
-}
-
 void Rule08Visitor::visitNodeList(NodeList* list) {
     const bool fileList = atRoot_;
     atRoot_ = false;
@@ -60,7 +36,9 @@ void Rule08Visitor::visitLocalClass(LocalClass* type) {
             created_.push_back(type);
         return;
     }
-    if (!firstWalkFromUse(type))
+    // A class met at a use is walked where it is declared: what its body
+    // creates, that body's file creates.
+    if (!atDeclaration())
         return;
     pushClassName(type);
     walkClassBody(type);
@@ -68,7 +46,7 @@ void Rule08Visitor::visitLocalClass(LocalClass* type) {
 }
 
 void Rule08Visitor::visitFieldDecl(FieldDecl* field) {
-    if (field->initializer() == nullptr || !firstWalkFromUse(field))
+    if (field->initializer() == nullptr || !atDeclaration())
         return;
     setSourceInfo(field->position());
     walkVariableInitializer(field);

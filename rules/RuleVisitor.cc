@@ -192,31 +192,47 @@ bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifie
     return false;
 }
 
+namespace {
+
+bool isTypeWithMembers(const Node* node) {
+    const int kind = node->kind();
+    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
+           kind == NodeKind::AnonymousType;
+}
+
+} // namespace
+
 bool RuleVisitor::atDeclaration() const {
     // Below a node stands what holds it: a class declaration statement, or a
-    // list cell with the list's owner under it. A member's owner must itself
-    // stand where it is declared, so members reached through a use of their
-    // class (I.n walks interface I) are not at their declaration either.
-    for (int at = 0;; at += 2) {
+    // list cell with the list's owner under it (the owner itself when the
+    // list is walked without pushing its cells). A member's owner must
+    // itself stand where it is declared, so members reached through a use of
+    // their class (I.n walks interface I) are not at their declaration
+    // either.
+    for (int at = 0;;) {
         Node* holder = parentAt(at);
         if (holder == nullptr || holder->kind() == NodeKind::ClassDeclStmt)
             return true;
+        if (isTypeWithMembers(holder)) {
+            ++at;
+            continue;
+        }
         if (holder->kind() != NodeKind::NodeList)
             return false;
         Node* owner = parentAt(at + 1);
         if (owner == nullptr)
             return true; // a file's list of types
-        const int kind = owner->kind();
-        if (kind != NodeKind::LocalClass && kind != NodeKind::LocalInterface &&
-            kind != NodeKind::AnonymousType)
+        if (!isTypeWithMembers(owner))
             return false;
+        at += 2;
     }
 }
 
 bool RuleVisitor::heldAsMemberOf(const Node* type) const {
-    const Node* cell = parentAt(0);
-    return type != nullptr && cell != nullptr && cell->kind() == NodeKind::NodeList &&
-           parentAt(1) == type;
+    const Node* holder = parentAt(0);
+    if (type == nullptr || holder == nullptr)
+        return false;
+    return holder == type || (holder->kind() == NodeKind::NodeList && parentAt(1) == type);
 }
 
 UserType* RuleVisitor::classOrInterfaceOf(Node* type) {

@@ -125,7 +125,7 @@ TEST_F(CorpusClassDesignCondition, FullClassLibrary) {
     // TestSuitePanel leaves startTest of TestListener empty, but declares a
     // member class before it, which takes the method set over. No String is
     // compared with == or != there.
-    const Counts expected = {{"4", 36}, {"8", 213}, {"9", 5},   {"10", 363}, {"11", 94},
+    const Counts expected = {{"4", 36}, {"8", 204}, {"9", 5},   {"10", 363}, {"11", 94},
                              {"13", 0}, {"14", 0},  {"15", 49}, {"17", 89}};
     EXPECT_EQ(run(library), expected);
 }

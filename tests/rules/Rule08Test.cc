@@ -49,6 +49,16 @@ const RuleCase cases[] = {
     {"class of another file, reported at its own declaration",
      {{"A.java", "class A {}\n"}, {"B.java", "class B { Object a = new A(); }\n"}},
      {{"A.java:1", "A", finalText}}},
+    {"B creates A; T only uses B",
+     {{"A.java", "class A {}\n"},
+      {"B.java", "final class B {\n"
+                 "  static int n;\n"
+                 "  static Object a = new A();\n"
+                 "  void f() { new A(); }\n"
+                 "}\n"},
+      {"T.java", "final class T {\n  int m = B.n;\n  Object b = B.a;\n"
+                 "  { Object k = B.class; }\n}\n"}},
+     {{"A.java:1", "A", finalText}}},
 };
 
 } // namespace
