@@ -15,6 +15,7 @@
 #include "rules/RuleVisitor.h"
 #include "rules/SuppressList.h"
 #include "support/Files.h"
+#include "tests/fuzz/FieldReadingStrategy.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,17 +27,6 @@
 #include <vector>
 
 namespace {
-
-class ReadingStrategy : public MessageStrategy {
-public:
-    void print(CountedRef<Message> message) override {
-        std::vector<std::string> names;
-        message->fieldNames(names);
-        std::string value;
-        for (const std::string& name : names)
-            message->getField(name, &value);
-    }
-};
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path path = [] {
@@ -89,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static const NamingRegexps naming = namingPatterns();
     static const SuppressList suppressions;
-    ReadingStrategy sink;
+    FieldReadingStrategy sink;
     JavaMessageStrategy channel(&sink);
     try {
         JavaParseEngine engine(channel, true);

@@ -12,6 +12,7 @@
 #include "semantic/Dictionary.h"
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
+#include "tests/fuzz/FieldReadingStrategy.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,18 +24,6 @@
 #include <string>
 
 namespace {
-
-class NullStrategy : public MessageStrategy {
-public:
-    void print(CountedRef<Message> message) override {
-        // Every field is read while the parser is where it reported.
-        std::vector<std::string> names;
-        message->fieldNames(names);
-        std::string value;
-        for (const std::string& name : names)
-            message->getField(name, &value);
-    }
-};
 
 class QuietLexerOwner : public LexerOwner {
 public:
@@ -117,7 +106,7 @@ private:
         return package->dictionaries()->dictionary;
     }
 
-    NullStrategy sink_;
+    FieldReadingStrategy sink_;
     mutable JavaMessageStrategy channel_;
     Dictionary global_;
     std::map<std::string, PackageDecl*> packages_;

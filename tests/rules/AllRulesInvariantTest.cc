@@ -311,16 +311,6 @@ TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {
         EXPECT_GT(counts[number], 0) << "rule " << number << " reported nothing";
 }
 
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
-
 TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
     const std::string corpus = std::string(LINTARA_SHARED_DIR) + "/corpus/";
     if (!std::filesystem::exists(corpus))
@@ -340,11 +330,7 @@ TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
         StreamStrategy parserStream(&parserOut, makeParserLayout());
         JavaMessageStrategy parserChannel(&parserStream);
         JavaParseEngine engine(parserChannel, true);
-        engine.addClassPath(library);
-        for (const std::string& root : readLines(base + "SOURCEROOTS"))
-            engine.addClassPath(base + root);
-        for (const std::string& file : readLines(base + "FILES"))
-            engine.addSourceFile(base + file);
+        addCorpusFolder(engine, library, base);
         engine.setParserWarnings(false);
         if (!engine.run()) {
             ADD_FAILURE() << base << " does not parse\n" << parserOut.str();

@@ -25,16 +25,6 @@ namespace {
 const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
 const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
 
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
-
 // Counts the reports that reach it by item.
 class CountingStrategy : public MessageStrategy {
 public:
@@ -78,11 +68,7 @@ protected:
             JavaMessageStrategy parserChannel(&parserStream);
             const std::string base = corpusRoot + folder + "/";
             JavaParseEngine engine(parserChannel, true);
-            engine.addClassPath(library);
-            for (const std::string& root : readLines(base + "SOURCEROOTS"))
-                engine.addClassPath(base + root);
-            for (const std::string& file : readLines(base + "FILES"))
-                engine.addSourceFile(base + file);
+            addCorpusFolder(engine, library, base);
             engine.setParserWarnings(false);
             EXPECT_TRUE(engine.run()) << folder << "\n" << parserOut.str();
             for (int i = 0; i < engine.numFiles(); ++i) {

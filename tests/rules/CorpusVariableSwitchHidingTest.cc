@@ -33,16 +33,6 @@ const CorpusRule corpusRules[] = {
     {12, &constructRule<Rule12Visitor, false>}, {16, &constructRule<Rule16Visitor, false>},
 };
 
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
-
 // Counts the reports that reach it, by item.
 class CountingStrategy : public MessageStrategy {
 public:
@@ -74,11 +64,7 @@ protected:
         for (const char* folder : folders) {
             const std::string base = corpusRoot + folder + "/";
             JavaParseEngine engine(parserChannel, true);
-            engine.addClassPath(library);
-            for (const std::string& root : readLines(base + "SOURCEROOTS"))
-                engine.addClassPath(base + root);
-            for (const std::string& file : readLines(base + "FILES"))
-                engine.addSourceFile(base + file);
+            addCorpusFolder(engine, library, base);
             engine.setParserWarnings(false);
             const bool ran = engine.run();
             if (complete) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -95,24 +96,8 @@ protected:
         JavaMessageStrategy parserChannel(&parserStream);
         {
             JavaParseEngine engine(parserChannel, true);
-            engine.addClassPath(classLibrary());
-            for (const JavaSource& source : sources)
-                engine.addSourceFile(write(source.name, source.text));
-            engine.setParserWarnings(parserWarnings);
-            parsed = engine.run();
-            if (parsed) {
-                for (int i = 0; i < engine.numFiles(); ++i) {
-                    ParseTree* tree = engine.parseTree(i);
-                    if (tree == nullptr || tree->root() == nullptr)
-                        continue;
-                    RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
-                                            naming};
-                    for (Constructor construct : rules) {
-                        std::unique_ptr<RuleVisitor> rule = construct(arguments);
-                        tree->root()->accept(*rule);
-                    }
-                }
-            }
+            if (runSources(engine, sources))
+                walkEachFile(engine, rules, reportChannel);
         }
         parserOutput = parserOut.str();
         return out.str();
@@ -127,18 +112,10 @@ protected:
                        const FileCheck& check) {
         ReportKeeper keeper;
         JavaMessageStrategy channel(&keeper);
-        for (int i = 0; i < engine.numFiles(); ++i) {
-            ParseTree* tree = engine.parseTree(i);
-            if (tree == nullptr || tree->root() == nullptr)
-                continue;
+        walkEachFile(engine, rules, channel, [&](int file) {
+            check(engine, file, keeper.reports);
             keeper.reports.clear();
-            RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
-            for (Constructor construct : rules) {
-                std::unique_ptr<RuleVisitor> rule = construct(arguments);
-                tree->root()->accept(*rule);
-            }
-            check(engine, i, keeper.reports);
-        }
+        });
     }
     // The same over the sources, parsed and resolved as reportOf does; false
     // when they did not parse.
@@ -148,16 +125,62 @@ protected:
         StreamStrategy parserStream(&parserOut, makeParserLayout());
         JavaMessageStrategy parserChannel(&parserStream);
         JavaParseEngine engine(parserChannel, true);
+        const bool ran = runSources(engine, sources);
+        parserOutput = parserOut.str();
+        if (!ran)
+            return false;
+        checkEachFile(engine, rules, check);
+        return true;
+    }
+
+    // One folder of the shared corpus, as its FILES and SOURCEROOTS lists
+    // give it: the library, then the folder's source roots on the class
+    // path, then its files.
+    static void addCorpusFolder(JavaParseEngine& engine, const std::string& library,
+                                const std::string& base) {
+        engine.addClassPath(library);
+        for (const std::string& root : listedLines(base + "SOURCEROOTS"))
+            engine.addClassPath(base + root);
+        for (const std::string& file : listedLines(base + "FILES"))
+            engine.addSourceFile(base + file);
+    }
+    // The lines of a list file, empty ones left out.
+    static std::vector<std::string> listedLines(const std::string& file) {
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+
+    // Parses and resolves the sources against the test class library.
+    bool runSources(JavaParseEngine& engine, const std::vector<JavaSource>& sources) {
         engine.addClassPath(classLibrary());
         for (const JavaSource& source : sources)
             engine.addSourceFile(write(source.name, source.text));
         engine.setParserWarnings(parserWarnings);
         parsed = engine.run();
-        parserOutput = parserOut.str();
-        if (!parsed)
-            return false;
-        checkEachFile(engine, rules, check);
-        return true;
+        return parsed;
+    }
+    // Each rule, built for each file with a tree, walks it and reports on the
+    // channel; fileDone, when given, gets the file's index after its walks.
+    void walkEachFile(JavaParseEngine& engine, const std::vector<Constructor>& rules,
+                      JavaMessageStrategy& channel,
+                      const std::function<void(int)>& fileDone = nullptr) {
+        for (int i = 0; i < engine.numFiles(); ++i) {
+            ParseTree* tree = engine.parseTree(i);
+            if (tree == nullptr || tree->root() == nullptr)
+                continue;
+            RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
+            for (Constructor construct : rules) {
+                std::unique_ptr<RuleVisitor> rule = construct(arguments);
+                tree->root()->accept(*rule);
+            }
+            if (fileDone)
+                fileDone(i);
+        }
     }
 
     static std::string classLibrary() {
