@@ -28,8 +28,10 @@ Rule01Visitor::Rule01Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule01Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    // Methods of classes declared inside a method body, and callees.
-    if (inFunction_)
+    // Methods of classes declared inside a method body, and callees: also a
+    // method called from an initializer block is examined where it is
+    // declared, once.
+    if (inFunction_ || !atDeclaration())
         return;
     inFunction_ = true;
     variables_.clear();

@@ -33,6 +33,14 @@ void Rule02Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) 
     checkFunction(decl);
 }
 
+// A block outside every method and constructor body is an instance
+// initializer: like the other initializer blocks it is not a function, and
+// the methods it calls are checked where they are declared.
+void Rule02Visitor::visitBlockStmt(BlockStmt* stmt) {
+    if (inFunction_)
+        RuleVisitor::visitBlockStmt(stmt);
+}
+
 void Rule02Visitor::visitDeclStmt(DeclStmt* stmt) {
     const bool outer = inDeclaration_;
     inDeclaration_ = true;

@@ -23,6 +23,7 @@ public:
     void visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) override;
     void visitModifyExpr(ModifyExpr* expr) override;
     void visitDeclStmt(DeclStmt* stmt) override;
+    void visitBlockStmt(BlockStmt* stmt) override;
 
 private:
     enum Mode { Unknown = 0, Write = 1, Read = 2 };

@@ -56,3 +56,10 @@ void Rule03Visitor::visitReturnStmt(ReturnStmt*) {
 void Rule03Visitor::visitThrowStmt(ThrowStmt*) {
     leaveGroup();
 }
+
+// A method called from an initializer block is met there as the callee and
+// would be examined a second time: it is examined where it is declared.
+void Rule03Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
+    if (atDeclaration())
+        RuleVisitor::visitNamedFunctionDecl(decl);
+}

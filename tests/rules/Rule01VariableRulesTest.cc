@@ -183,6 +183,22 @@ const Case rule01Cases[] = {
      "    }\n"
      "}\n",
      {}},
+    {"MethodCalledFromAnInitializerBlockIsCheckedOnce",
+     "class A {\n"
+     "    {\n"
+     "        f();\n"
+     "        B.g();\n"
+     "    }\n"
+     "    void f() {\n"
+     "        int x;\n"
+     "    }\n"
+     "}\n"
+     "class B {\n"
+     "    static void g() {\n"
+     "        int y;\n"
+     "    }\n"
+     "}\n",
+     {{7, "A", unused("x", "f")}, {12, "B", unused("y", "g")}}},
 };
 
 class Rule01Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
@@ -305,6 +321,21 @@ const Case rule02Cases[] = {
      "    }\n"
      "}\n",
      {}},
+    {"InitializerBlocksAreNotFunctions",
+     "class A {\n"
+     "    void f() {\n"
+     "    }\n"
+     "    {\n"
+     "        int x;\n"
+     "        int y = x;\n"
+     "        g();\n"
+     "    }\n"
+     "    void g() {\n"
+     "        int z;\n"
+     "        z++;\n"
+     "    }\n"
+     "}\n",
+     {{10, "A", uninitialized("z", "g")}}},
 };
 
 class Rule02Cases : public RuleHarness, public testing::WithParamInterface<Case> {};

@@ -117,6 +117,21 @@ const Case rule03Cases[] = {
             "            k--;\n"
             "        }\n"),
      {{8, "A", fallsThrough}, {11, "A", fallsThrough}}},
+    {"MethodCalledFromAnInitializerBlockIsCheckedOnce",
+     "class A {\n"
+     "    int k;\n"
+     "    {\n"
+     "        f();\n"
+     "    }\n"
+     "    void f() {\n"
+     "        switch (k) {\n"
+     "        case 1:\n"
+     "            k++;\n"
+     "        default:\n"
+     "        }\n"
+     "    }\n"
+     "}\n",
+     {{10, "A", fallsThrough}}},
 };
 
 class Rule03Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
@@ -177,6 +192,22 @@ const Case rule16Cases[] = {
             "            }\n"
             "        }\n"),
      {{3, "A", noDefault}}},
+    {"MethodCalledFromAnInitializerBlockIsCheckedOnce",
+     "class A {\n"
+     "    int k;\n"
+     "    {\n"
+     "        switch (k) {\n"
+     "        }\n"
+     "        B.f(k);\n"
+     "    }\n"
+     "}\n"
+     "class B {\n"
+     "    static void f(int k) {\n"
+     "        switch (k) {\n"
+     "        }\n"
+     "    }\n"
+     "}\n",
+     {{4, "A", noDefault}, {11, "B", noDefault}}},
 };
 
 class Rule16Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
