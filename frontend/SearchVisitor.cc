@@ -87,9 +87,19 @@ bool SearchVisitor::walkClassBody(ClassOrInterfaceType* type) {
 bool SearchVisitor::walkVariableInitializer(InitializedVarDecl* variable) {
     if (timesOnStack(variable) != 0)
         return false;
+    // A use at depth 0 (an operand of ?:, of a unary operator, of a
+    // creation) walks the variable's initializer again, so
+    // `int b = c ? a : a;` walks a's twice; a chain of such declarations
+    // would take time exponential in its length. Within one initializer's
+    // walk each further initializer is therefore walked once.
+    if (initializerWalks_ > 0 && !initializersWalked_.insert(variable).second)
+        return false;
+    ++initializerWalks_;
     pushParent(variable);
     walk(variable->initializer());
     popParent();
+    if (--initializerWalks_ == 0)
+        initializersWalked_.clear();
     return true;
 }
 

@@ -35,6 +35,7 @@
 
 #include "frontend/visit.h"
 
+#include <unordered_set>
 #include <vector>
 
 class BinaryExprNode;
@@ -217,7 +218,9 @@ public:
     // nothing and answers false; otherwise it answers true. Overrides that
     // walk an initializer themselves call this in place of letting the
     // initializer accept; the conditions (expression depth and the like)
-    // stay theirs.
+    // stay theirs. While one initializer is walked, each further initializer
+    // it leads to is walked once and then answers false like a declaration
+    // on the stack.
     bool walkVariableInitializer(InitializedVarDecl* variable);
 
 protected:
@@ -249,6 +252,10 @@ private:
     // stack order: the guarded walks count on them without scanning the
     // whole stack.
     std::vector<int> guardedEntries_;
+    // The initializer walks in progress, and the variables whose
+    // initializers the outermost of them has walked.
+    int initializerWalks_ = 0;
+    std::unordered_set<const Node*> initializersWalked_;
     // The list cell that a list loop is dispatching through accept; the
     // SearchVisitor operation reached for it walks that cell alone and sets
     // handoffTaken_ so the loop goes on with the next cell.

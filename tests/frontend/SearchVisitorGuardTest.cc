@@ -188,6 +188,27 @@ struct LiteralCounter : SearchVisitor {
     int deepestExpression = 0;
 };
 
+// A use at depth 0 (an operand of ?:) walks the variable's initializer
+// again; within one initializer's walk each further initializer is walked
+// once, so a chain of int v<i> = c ? v<i-1> : v<i-1>; takes time linear in
+// its length, not exponential.
+TEST_F(SearchVisitorGuardTest, InitializerReachedTwiceWithinOneWalk) {
+    VarDecl* c = var("c");
+    VarDecl* a = var("a", new NegateExpr(c));
+    VarDecl* b = var("b", new CondExpr(c, a, a));
+    EXPECT_EQ(order(declare({a, b})),
+              "DeclStmt NodeList a NegateExpr c NodeList b CondExpr c a NegateExpr c a");
+
+    constexpr int length = 60;
+    VarDecl* last = var("v0", num(1));
+    for (int i = 1; i <= length; ++i)
+        last = var("v", new CondExpr(c, last, last));
+    LiteralCounter walker;
+    declare({last, last})->accept(walker);
+    expectBalanced(walker);
+    EXPECT_EQ(walker.literals, 2);
+}
+
 TEST_F(SearchVisitorGuardTest, HundredThousandElementArrayInitializer) {
     constexpr int elements = 100000;
     IntConstant* one = num(1);

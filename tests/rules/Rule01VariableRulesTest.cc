@@ -38,6 +38,19 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
+// A method of class A whose first line (line 3) is the given declaration,
+// followed by int v1 = c ? v0 : v0; up to v40 (on line 43): each use walks
+// the used variable's initializer again.
+std::string conditionalChain(const std::string& first) {
+    std::string text = "class A {\n    void f(boolean c) {\n        " + first + "\n";
+    for (int i = 1; i <= 40; ++i) {
+        const std::string previous = "v" + std::to_string(i - 1);
+        text +=
+            "        int v" + std::to_string(i) + " = c ? " + previous + " : " + previous + ";\n";
+    }
+    return text + "    }\n}\n";
+}
+
 // ---------------------------------------------------------------- rule 1
 
 std::string unused(const std::string& variable, const std::string& function) {
@@ -199,6 +212,9 @@ const Case rule01Cases[] = {
      "    }\n"
      "}\n",
      {{7, "A", unused("x", "f")}, {12, "B", unused("y", "g")}}},
+    {"ChainOfConditionalInitializersEnds",
+     conditionalChain("int v0 = 0;"),
+     {{43, "A", unused("v40", "f")}}},
 };
 
 class Rule01Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
@@ -336,6 +352,9 @@ const Case rule02Cases[] = {
      "    }\n"
      "}\n",
      {{10, "A", uninitialized("z", "g")}}},
+    {"ChainOfConditionalInitializersEnds",
+     conditionalChain("int v0;"),
+     {{3, "A", uninitialized("v0", "f")}}},
 };
 
 class Rule02Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
