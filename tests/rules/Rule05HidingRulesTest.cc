@@ -352,6 +352,26 @@ const Case rule12Cases[] = {
      "    }\n"
      "}\n",
      {{6, "A", hidesMember("x")}, {12, "B", hidesMember("y")}}},
+    {"OnlyTheClasssOwnFieldsAndEachBodyOnce",
+     "class B {\n"
+     "    static int n;\n"
+     "}\n"
+     "class A {\n"
+     "    int x;\n"
+     "    interface I {\n"
+     "        int N = 1;\n"
+     "    }\n"
+     "    {\n"
+     "        B.n = 1;\n"
+     "        g();\n"
+     "    }\n"
+     "    void g() {\n"
+     "        int n;\n"
+     "        int N;\n"
+     "        int x;\n"
+     "    }\n"
+     "}\n",
+     {{16, "A", hidesMember("x")}}},
 };
 
 class Rule12Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
