@@ -27,10 +27,10 @@ void Rule05Visitor::visitLocalClass(LocalClass* type) {
         return;
     buildVarList_ = true;
     pushClassName(type);
+    chain_.assign(1, type);
     walkClassBody(type);
     buildVarList_ = false;
     doAncestors_ = true;
-    chain_.assign(1, type);
     if (type->superclass() != nullptr)
         type->superclass()->accept(*this);
     chain_.clear();
@@ -57,9 +57,10 @@ void Rule05Visitor::walkAncestor(LocalClass* type) {
 }
 
 void Rule05Visitor::visitFieldDecl(FieldDecl* decl) {
-    // A field met at a use in an initializer is not one of the class's own.
+    // A field met at a use in an initializer block, or declared in a member
+    // interface, is not one of the class's own.
     if (buildVarList_) {
-        if (atDeclaration())
+        if (heldAsMemberOf(chain_.back()))
             fields_.push_back(decl);
         return;
     }

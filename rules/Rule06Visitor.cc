@@ -26,10 +26,10 @@ void Rule06Visitor::visitLocalClass(LocalClass* type) {
         return;
     pushClassName(type);
     buildVarList_ = true;
+    chain_.assign(1, type);
     walkClassBody(type);
     buildVarList_ = false;
     doAncestors_ = true;
-    chain_.assign(1, type);
     if (type->superclass() != nullptr)
         type->superclass()->accept(*this);
     chain_.clear();
@@ -52,10 +52,10 @@ void Rule06Visitor::walkAncestor(LocalClass* type) {
 }
 
 void Rule06Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    // A method met as the callee of a call in an initializer is not one of
-    // the class's own.
+    // A method met as the callee of a call in an initializer block, or
+    // declared in a member interface, is not one of the class's own.
     if (buildVarList_) {
-        if (atDeclaration())
+        if (heldAsMemberOf(chain_.back()))
             methods_.push_back(decl);
         return;
     }

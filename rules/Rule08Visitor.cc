@@ -56,7 +56,10 @@ void Rule08Visitor::visitNewExpr(NewExpr* expr) {
     if (inNew_)
         return;
     inNew_ = true;
-    if (Type* created = expr->type())
-        created->accept(*this);
+    // new Outer.Inner() creates the inner class.
+    if (Type* created = expr->type()) {
+        Node* named = classOrInterfaceOf(created);
+        (named != nullptr ? named : created)->accept(*this);
+    }
     inNew_ = false;
 }

@@ -27,8 +27,10 @@ void Rule12Visitor::visitLocalClass(LocalClass* type) {
     NameSet<FieldDecl> outerFields = std::move(fields_);
     const bool outerCollecting = collecting_;
     const bool outerInClass = inClass_;
+    LocalClass* const outerClass = class_;
     fields_.clear();
     inClass_ = true;
+    class_ = type;
     pushClassName(type);
     collecting_ = true;
     walkClassBody(type);
@@ -38,17 +40,21 @@ void Rule12Visitor::visitLocalClass(LocalClass* type) {
     fields_ = std::move(outerFields);
     collecting_ = outerCollecting;
     inClass_ = outerInClass;
+    class_ = outerClass;
 }
 
+// A field named in an instance initializer block may be another class's, and
+// the fields of a member interface are not the class's own.
 void Rule12Visitor::visitFieldDecl(FieldDecl* decl) {
-    if (collecting_)
+    if (collecting_ && heldAsMemberOf(class_))
         fields_.insert(decl);
 }
 
 // Bodies of methods of classes declared inside a body, and callees, are not
-// walked.
+// walked; a callee met in an instance initializer block is checked where it
+// is declared.
 void Rule12Visitor::checkBody(BodyDecl* decl) {
-    if (inFunction_)
+    if (inFunction_ || !atDeclaration())
         return;
     inFunction_ = true;
     if (!collecting_ && decl->body() != nullptr) {

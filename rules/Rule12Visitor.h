@@ -33,4 +33,6 @@ private:
     bool inDeclaration_ = false;
     // Set while a class body is walked.
     bool inClass_ = false;
+    // The class whose body is walked.
+    LocalClass* class_ = nullptr;
 };

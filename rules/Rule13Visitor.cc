@@ -20,9 +20,10 @@ void Rule13Visitor::visitLocalClass(LocalClass* type) {
     pushClassName(type);
     collecting_ = true;
     readingInterfaces_ = true;
-    // The list walk skips empty entries.
-    if (UserTypeList* interfaces = type->interfaces())
-        interfaces->accept(*this);
+    // Empty entries are skipped; implements Outer.I names the interface I.
+    for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next())
+        if (Node* named = classOrInterfaceOf(cell->item()))
+            named->accept(*this);
     readingInterfaces_ = false;
     collecting_ = false;
     walkClassBody(type);

@@ -107,11 +107,12 @@ TEST_F(CorpusClassDesignCondition, FullClassLibrary) {
     if (!std::filesystem::exists(library))
         GTEST_SKIP() << "no " << library << ": tools/make-classlib " << library << " makes it";
     // Rule 8 reports a class in every file that creates it (14 files create
-    // java_cup's internal_error). Rule 13 finds nothing: junit's
+    // java_cup's internal_error), also where the creation names it in full
+    // (new java_cup.runtime.token(...) in java_cup's parser). Rule 13 finds nothing: junit's
     // TestSuitePanel leaves startTest of TestListener empty, but declares a
     // member class before it, which takes the method set over. No String is
     // compared with == or != there.
-    const Counts expected = {{"4", 36}, {"8", 204}, {"9", 5},   {"10", 363}, {"11", 94},
+    const Counts expected = {{"4", 36}, {"8", 209}, {"9", 5},   {"10", 363}, {"11", 94},
                              {"13", 0}, {"14", 0},  {"15", 49}, {"17", 89}};
     EXPECT_EQ(run(library), expected);
 }

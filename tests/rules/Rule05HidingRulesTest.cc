@@ -111,6 +111,21 @@ const Case rule05Cases[] = {
       {5, "B", hidesField("x", "A")},
       {11, "D", hidesField("x", "A")},
       {11, "D", hidesField("x", "B")}}},
+    {"FieldsOfAMemberInterfaceAreNotTheClasss",
+     "class A {\n"
+     "    protected int x;\n"
+     "    static int n;\n"
+     "}\n"
+     "class B extends A {\n"
+     "    interface I {\n"
+     "        int x = 1;\n"
+     "    }\n"
+     "    {\n"
+     "        A.n = 2;\n"
+     "    }\n"
+     "    int y, n;\n"
+     "}\n",
+     {{12, "B", hidesField("n", "A")}}},
 };
 
 class Rule05Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
@@ -185,6 +200,24 @@ const Case rule06Cases[] = {
      "    }\n"
      "}\n",
      {{6, "B", hidesStatic("f")}}},
+    {"MethodsOfAMemberInterfaceAreNotTheClasss",
+     "class A {\n"
+     "    static void f() {\n"
+     "    }\n"
+     "    static void g() {\n"
+     "    }\n"
+     "}\n"
+     "class B extends A {\n"
+     "    interface I {\n"
+     "        void f();\n"
+     "    }\n"
+     "    {\n"
+     "        f();\n"
+     "    }\n"
+     "    void g() {\n"
+     "    }\n"
+     "}\n",
+     {{14, "B", hidesStatic("g")}}},
 };
 
 class Rule06Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
@@ -319,6 +352,26 @@ const Case rule12Cases[] = {
      "    }\n"
      "}\n",
      {{6, "A", hidesMember("x")}, {12, "B", hidesMember("y")}}},
+    {"OnlyTheClasssOwnFieldsAndEachBodyOnce",
+     "class B {\n"
+     "    static int n;\n"
+     "}\n"
+     "class A {\n"
+     "    int x;\n"
+     "    interface I {\n"
+     "        int N = 1;\n"
+     "    }\n"
+     "    {\n"
+     "        B.n = 1;\n"
+     "        g();\n"
+     "    }\n"
+     "    void g() {\n"
+     "        int n;\n"
+     "        int N;\n"
+     "        int x;\n"
+     "    }\n"
+     "}\n",
+     {{16, "A", hidesMember("x")}}},
 };
 
 class Rule12Cases : public RuleHarness, public testing::WithParamInterface<Case> {};

@@ -32,6 +32,10 @@ const RuleCase cases[] = {
     {"member class created by its outer class",
      testJava("class Outer {\n  class Inner {}\n  void f() { new Inner(); }\n}\n"),
      {{"Test.java:2", "Inner", "Class Inner should be final"}}},
+    {"member class created by its qualified name",
+     testJava("class Outer {\n  static class Inner {}\n  static final class Done {}\n}\n"
+              "class B { void f() { new Outer.Inner(); new Outer.Done(); } }\n"),
+     {{"Test.java:2", "Inner", "Class Inner should be final"}}},
     {"anonymous classes are final",
      testJava("class B {\n  Runnable r = new Runnable() { public void run() {} };\n"
               "  void f() { new Object() {}; }\n}\n"),

@@ -33,6 +33,10 @@ const RuleCase cases[] = {
               "}\n"
               "class D { {} }\n"),
      {}},
+    {"an interface named by its qualified name",
+     testJava("class O { interface I { void run(); } }\n"
+              "class C implements O.I {\n  public void run() {}\n}\n"),
+     {{"Test.java:3", "C", runText}}},
     {"an anonymous class implementing an interface",
      testJava("interface I { void run(); }\n"
               "class C {\n"
