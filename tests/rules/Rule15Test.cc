@@ -38,8 +38,10 @@ const RuleCase cases[] = {
      testJava("class StringBuffer { }\n"
               "class A {\n"
               "  String f = \"a\";\n"
-              "  void f(int n, Object o, String t) {\n"
+              "  void f(int n, Object o, String t, StringBuffer sb) {\n"
               "    n += 1;\n"
+              "    sb += t;\n"
+              "    o += t;\n"
               "    String u = t;\n"
               "  }\n"
               "}\n"),
