@@ -45,9 +45,11 @@ void Rule14Visitor::visitDoWhileStmt(DoWhileStmt* stmt) {
 }
 
 void Rule14Visitor::checkComparison(BinaryExprNode* expr, const char* op) {
-    if (hasStringType(expr->left()) && hasStringType(expr->right()))
+    if (hasStringType(expr->left()) && hasStringType(expr->right())) {
+        positionAtEnclosingStatement();
         warning(std::string("Comparing two String objects with \"") + op +
                 "\" does a memory location compare, not a characterwise compare");
+    }
 }
 
 void Rule14Visitor::visitEQExpr(EQExpr* expr) {
@@ -69,4 +71,16 @@ void Rule14Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     if (BlockStmt* body = decl->body())
         body->accept(*this);
     inFunction_ = false;
+}
+
+void Rule14Visitor::positionAtEnclosingStatement() {
+    if (currentLine() != -1)
+        return;
+    for (int at = 0; at < parentCount(); ++at) {
+        Node* holder = parentAt(at);
+        if (holder->isA(NodeCategory::Statement) || holder->isA(NodeCategory::Declaration)) {
+            setSourceInfo(holder->sourceInfo());
+            return;
+        }
+    }
 }

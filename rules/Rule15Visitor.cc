@@ -30,9 +30,11 @@ void Rule15Visitor::visitCompoundStmt(CompoundStmt* stmt) {
 }
 
 void Rule15Visitor::visitPlusModifyExpr(PlusModifyExpr* expr) {
-    if (expr->left() != nullptr && hasStringType(expr->left()))
+    if (expr->left() != nullptr && hasStringType(expr->left())) {
+        positionAtEnclosingStatement();
         warning("Modifying string Object \"" + simpleNameOf(expr->left()) +
                 "\": change to StringBuffer");
+    }
 }
 
 void Rule15Visitor::visitFieldDecl(FieldDecl*) {}
@@ -46,4 +48,16 @@ void Rule15Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     if (BlockStmt* body = decl->body())
         body->accept(*this);
     inFunction_ = false;
+}
+
+void Rule15Visitor::positionAtEnclosingStatement() {
+    if (currentLine() != -1)
+        return;
+    for (int at = 0; at < parentCount(); ++at) {
+        Node* holder = parentAt(at);
+        if (holder->isA(NodeCategory::Statement) || holder->isA(NodeCategory::Declaration)) {
+            setSourceInfo(holder->sourceInfo());
+            return;
+        }
+    }
 }

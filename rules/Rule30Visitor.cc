@@ -31,6 +31,10 @@ void Rule30Visitor::visitLocalClass(LocalClass* type) {
     Identifier* name = type->getID();
     if (classNameInStack(name == nullptr ? std::string() : wcsToString(name->simpleName())))
         return;
+    // A class declared in a method of another file, reached through a call
+    // from this one, is examined in that file's check.
+    if (!toplevel_ && type->sourceInfo().file != walkFile_)
+        return;
     if (!walkedClasses_.insert(type).second)
         return;
     // Its methods start walks of their own with fresh sets; the walk around
@@ -73,6 +77,7 @@ void Rule30Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     if (exceptions == nullptr)
         return;
     thrown_.clear();
+    walkFile_ = method->sourceInfo().file;
     for (UserTypeList* cell = exceptions; cell != nullptr; cell = cell->next()) {
         if (UserType* type = classOrInterfaceOf(cell->item()))
             thrown_.insert(wideSimpleNameOf(type));

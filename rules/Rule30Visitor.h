@@ -28,6 +28,8 @@ private:
     NameSet<NamedFunctionDecl> visited_;
     // True while no method walk is under way.
     bool toplevel_ = true;
+    // The file of the method being examined.
+    std::string walkFile_;
     // The classes whose bodies have been walked, each once.
     std::set<LocalClass*> walkedClasses_;
 };

@@ -63,6 +63,17 @@ const RuleCase cases[] = {
               "  void f() { if (B.ok() || A.class != null) {} }\n"
               "}\n"),
      {}},
+    {"a method called in an initializer block's condition is examined where declared",
+     testJava("class A {\n"
+              "  int n, m;\n"
+              "  { if (ok() || (n = 2) > 1) {} }\n"
+              "  boolean ok() {\n"
+              "    m = 1;\n"
+              "    if (m > 0) {}\n"
+              "    return true;\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:3", "A", "Assigning \"n\" inside an if-statement "}}},
 };
 
 } // namespace

@@ -26,12 +26,22 @@ const RuleCase cases[] = {
       {"Test.java:6", "A", modifying("s")},
       {"Test.java:7", "A", modifying("")},
       {"Test.java:9", "A", modifying("s")}}},
+    {"before any statement set the position, the enclosing statement's line",
+     testJava("class A {\n"
+              "  String f(String s) {\n"
+              "    while ((s += \"x\") == null) {}\n"
+              "    return s;\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:3", "A", modifying("s")}}},
     {"other types and declarations",
      testJava("class StringBuffer { }\n"
               "class A {\n"
               "  String f = \"a\";\n"
-              "  void f(int n, Object o, String t) {\n"
+              "  void f(int n, Object o, String t, StringBuffer sb) {\n"
               "    n += 1;\n"
+              "    sb += t;\n"
+              "    o += t;\n"
               "    String u = t;\n"
               "  }\n"
               "}\n"),

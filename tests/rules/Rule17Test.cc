@@ -37,6 +37,15 @@ const RuleCase cases[] = {
               "  }\n"
               "}\n"),
      {{"Test.java:3", "B", text}}},
+    {"a method called from an initializer block is examined once, where declared",
+     testJava("class A {\n"
+              "  { init(); }\n"
+              "  A() { init(); }\n"
+              "  void init() {\n"
+              "    for (;;) { break; }\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:5", "A", text}}},
 };
 
 } // namespace

@@ -140,6 +140,22 @@ const UncaughtCase uncaughtCases[] = {
                  "  static void g() throws InterruptedException { }\n"
                  "}\n"}},
      {{"A.java", 3, "A", "IOException"}, {"B.java", 3, "B", "InterruptedException"}}},
+    // L, declared in a method of B that f calls, is examined in B's check
+    // only.
+    {"LocalClassOfACalleeInAnotherFileIsExaminedThere",
+     {{"A.java", "import java.io.*;\n"
+                 "class A {\n"
+                 "  void f() throws IOException { B.g(); }\n"
+                 "}\n"},
+      {"B.java", "class B {\n"
+                 "  static void g() {\n"
+                 "    class L { void h() throws InterruptedException { } }\n"
+                 "  }\n"
+                 "  void k() throws InterruptedException { g(); }\n"
+                 "}\n"}},
+     {{"A.java", 3, "A", "IOException"},
+      {"B.java", 3, "L", "InterruptedException"},
+      {"B.java", 5, "B", "InterruptedException"}}},
     {"AnonymousClassMethods",
      {{"A.java", "class A {\n"
                  "  Object o = new Object() {\n"
