@@ -124,6 +124,15 @@ const NamingCase namingCases[] = {
      {{"A.java", 2, "bar",
        "Name of package class \"bar\" does not match user specified regular expression "
        "\"^[A-Z]\""}}},
+    // Sources are read one character per byte: a name with letters above
+    // 127 is checked and shown as written, not as an empty name.
+    {"ClassNamesWithLettersAbove127",
+     &rule18,
+     {"^[A-Z]"},
+     {{"A.java", "class Caf\xe9 {}\nclass \xe9t\xe9 {}\n"}},
+     {{"A.java", 2, "",
+       "Name of class \"\xe9t\xe9\" does not match user specified regular expression "
+       "\"^[A-Z]\""}}},
     // B.n, B.class and instanceof B meet class b again, and I.N walks the
     // interface holding class bad: each is still checked once, where it is
     // declared.
@@ -170,6 +179,15 @@ const NamingCase namingCases[] = {
       {"A.java", 4, "1",
        "Name of instance variable \"inner\" does not match user specified regular expression "
        "\"^m_\""}}},
+
+    {"InstanceVariableNamesWithLettersAbove127",
+     &rule19,
+     {"^[a-z]"},
+     {{"A.java", "class A {\n  int gr\xf6\xdf"
+                 "e;\n  int \xe9t\xe9;\n}\n"}},
+     {{"A.java", 3, "A",
+       "Name of instance variable \"\xe9t\xe9\" does not match user specified regular "
+       "expression \"^[a-z]\""}}},
 
     // ---- rule 20, methods
     {"InstanceMethodsNotConstructorsOrStaticMethods",
