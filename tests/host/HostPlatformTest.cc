@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +93,9 @@ TEST(UserLibraryTest, FoundBesideTheLibrary) {
                        "summaryreport off",
                        "A.java"};
     spawn.environment = {"PATH=/usr/bin:/bin", "HOME=" + place.path()};
+    for (const char* sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(sanitizer))
+            spawn.environment.push_back(std::string(sanitizer) + "=" + value);
     spawn.directory = place.path();
     spawn.outputPath = place.file("stdout");
     spawn.errorPath = place.file("stderr");
