@@ -32,6 +32,16 @@ std::vector<E2ECase> compilerCases() {
          noFiles,
          0,
          {{"args.txt", "-classpath\n{classlib}\n-Xbootclasspath:boot\n-g\nA.java\nB.java\n"}}},
+        // A last "-classpath" has no value to take: it reaches the compiler
+        // alone, and the file before it stays a file.
+        {"ClassPathAsTheLastArgument",
+         compiling({"A.java", "-Xbootclasspath:", "-classpath"}),
+         {standInCompiler},
+         {},
+         "",
+         noFiles,
+         0,
+         {{"args.txt", "-Xbootclasspath:\n-classpath\nA.java\n"}}},
         // File names and arguments are quoted for the shell; none of them
         // runs a command or splits into two words.
         {"NamesCannotChangeTheCommand",

@@ -1,11 +1,18 @@
 // The platform pieces the host and the driver stand on: the large-stack
 // thread and the loading of the user library.
 #include "platform/SharedLibrary.h"
+#include "platform/Spawn.h"
 #include "platform/Thread.h"
+
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -63,4 +70,38 @@ TEST(UserLibraryTest, MissingLibraryGivesTheLinkerText) {
     EXPECT_EQ(platformOpenLibrary("libnoSuchVisitors.so", error), nullptr);
     EXPECT_EQ(error, "libnoSuchVisitors.so: cannot open shared object file: No such file or "
                      "directory");
+}
+
+// A user library installed beside libtevo.so is found without any search
+// path from the environment: the program and the library are copied to a
+// directory of their own, away from the build tree.
+TEST(UserLibraryTest, FoundBesideTheLibrary) {
+    namespace fs = std::filesystem;
+    TempDir place;
+    const fs::path program(LINTARA_HOST_PROGRAM);
+    for (const fs::path& file : {program, program.parent_path() / "libtevo.so",
+                                 fs::path(LINTARA_USER_LIBRARY_DIR) / "libuserVisitors.so"})
+        fs::copy_file(file, place.file(file.filename().string()));
+    place.write("A.java", "class A {\n}\n");
+
+    PlatformSpawn spawn;
+    spawn.program = place.file("lintara");
+    spawn.arguments = {"lintara",
+                       "-classpath",
+                       std::string(LINTARA_SOURCE_DIR) + "/tests/data/classlib/classes.jar",
+                       "-Zoi",
+                       "summaryreport off",
+                       "A.java"};
+    spawn.environment = {"PATH=/usr/bin:/bin", "HOME=" + place.path()};
+    for (const char* sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(sanitizer))
+            spawn.environment.push_back(std::string(sanitizer) + "=" + value);
+    spawn.directory = place.path();
+    spawn.outputPath = place.file("stdout");
+    spawn.errorPath = place.file("stderr");
+    ASSERT_EQ(platformSpawnAndWait(spawn), 0);
+    std::ifstream out(spawn.outputPath);
+    std::ostringstream text;
+    text << out.rdbuf();
+    EXPECT_EQ(text.str(), "user library: A.java\n");
 }
