@@ -59,7 +59,3 @@ void Rule03Visitor::visitThrowStmt(ThrowStmt*) {
 
 // A method called from an initializer block is met there as the callee and
 // would be examined a second time: it is examined where it is declared.
-void Rule03Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    if (atDeclaration())
-        RuleVisitor::visitNamedFunctionDecl(decl);
-}

@@ -17,7 +17,6 @@ public:
     void visitReturnStmt(ReturnStmt* stmt) override;
     void visitThrowStmt(ThrowStmt* stmt) override;
     void visitSwitchStmt(SwitchStmt* stmt) override;
-    void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
     void visitBreakStmt(BreakStmt* stmt) override;
     void visitContinueStmt(ContinueStmt* stmt) override;
 

@@ -32,9 +32,3 @@ void Rule09Visitor::visitModifyExpr(ModifyExpr* expr) {
 void Rule09Visitor::visitEQExpr(EQExpr* expr) {
     visitBinaryExpr(expr);
 }
-
-void Rule09Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    if (inExpression())
-        return;
-    RuleVisitor::visitNamedFunctionDecl(decl);
-}

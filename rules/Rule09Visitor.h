@@ -13,9 +13,6 @@ public:
     // The operands are not walked: an assignment inside another is one.
     void visitModifyExpr(ModifyExpr* expr) override;
     void visitEQExpr(EQExpr* expr) override;
-    // A method called where no method walk is under way (in an initializer
-    // block) is examined where it is declared, not again at the call.
-    void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
 
 private:
     bool inCondition_ = false;

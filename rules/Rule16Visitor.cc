@@ -36,7 +36,3 @@ void Rule16Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
 
 // A method called from an initializer block is met there as the callee and
 // would be examined a second time: it is examined where it is declared.
-void Rule16Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    if (atDeclaration())
-        RuleVisitor::visitNamedFunctionDecl(decl);
-}

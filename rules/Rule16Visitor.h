@@ -13,7 +13,6 @@ public:
 
     void visitSwitchLabelStmt(SwitchLabelStmt* stmt) override;
     void visitSwitchStmt(SwitchStmt* stmt) override;
-    void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
 
 private:
     // One entry per switch being walked: whether it has a default label.

@@ -17,9 +17,3 @@ void Rule17Visitor::visitForStmt(ForStmt* stmt) {
     if (Stmt* body = stmt->body())
         body->accept(*this);
 }
-
-void Rule17Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    if (inExpression())
-        return;
-    RuleVisitor::visitNamedFunctionDecl(decl);
-}

@@ -10,7 +10,4 @@ public:
 
     // Only the body is walked on: loops nested in it are examined.
     void visitForStmt(ForStmt* stmt) override;
-    // A method called where no method walk is under way (in an initializer
-    // block) is examined where it is declared, not again at the call.
-    void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
 };

@@ -175,6 +175,20 @@ void RuleVisitor::visitAnonymousType(AnonymousType* type) {
         walkClassBody(type);
 }
 
+void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
+    if (atDeclaration())
+        SearchVisitor::visitNamedFunctionDecl(function);
+}
+
+void RuleVisitor::visitVarDecl(VarDecl* variable) {
+    // Local variables are declared in declaration statements only.
+    const Node* holder = parentAt(0);
+    if (holder != nullptr && holder->kind() == NodeKind::NodeList)
+        holder = parentAt(1);
+    if (holder != nullptr && holder->kind() == NodeKind::DeclStmt)
+        SearchVisitor::visitVarDecl(variable);
+}
+
 bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifiers) const {
     if (filter.empty())
         return true;

@@ -23,9 +23,11 @@ class ClassOrInterfaceType;
 class JavaMessageStrategy;
 class LocalClass;
 class LocalInterface;
+class NamedFunctionDecl;
 class Node;
 class SuppressList;
 class UserType;
+class VarDecl;
 
 class RuleVisitor : public SearchVisitor {
 public:
@@ -40,6 +42,14 @@ public:
     void visitLocalClass(LocalClass* type) override;
     void visitLocalInterface(LocalInterface* type) override;
     void visitAnonymousType(AnonymousType* type) override;
+    // A method met as a callee (in an instance initializer block no method
+    // walk is under way, so the walker would walk its body at the call) is
+    // examined where it is declared.
+    void visitNamedFunctionDecl(NamedFunctionDecl* function) override;
+    // A local variable's initializer is walked where the variable is
+    // declared, not again where a statement names it (if (b), while (!b),
+    // b ? x : y are uses the walker meets outside any expression).
+    void visitVarDecl(VarDecl* variable) override;
 
     ~RuleVisitor() override;
 

@@ -13,6 +13,16 @@ const char* const neText =
     "compare";
 
 const RuleCase cases[] = {
+    {"a comparison kept in a variable, reported once where it is made",
+     testJava("class A {\n"
+              "  void f(String s, String t) {\n"
+              "    boolean same = s == t;\n"
+              "    if (same) {}\n"
+              "    while (!same) {}\n"
+              "    t = same ? s : t;\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:3", "A", eqText}}},
     {"comparisons in expression statements, if, while and do",
      testJava("class A {\n"
               "  String s1, s2;\n"
