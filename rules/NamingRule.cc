@@ -13,21 +13,6 @@ std::string patternOf(const std::vector<std::string>& values) {
     return values.empty() ? std::string() : values[0];
 }
 
-// Sources are read one character per byte, so a name keeps every character
-// in 8 bits and is checked as written: letters above 127 must not turn the
-// whole name into the empty text. Only a tree built elsewhere can hold a
-// character above 255; such a name takes the plain conversion.
-std::string eightBitName(const char16_t* text) {
-    if (text == nullptr)
-        return std::string();
-    char* bytes = wcstoscs(text);
-    if (bytes == nullptr)
-        return wcsToString(text);
-    std::string name(bytes);
-    delete[] bytes;
-    return name;
-}
-
 } // namespace
 
 NamingRule::NamingRule(std::string fileName, JavaMessageStrategy& channel,
@@ -58,11 +43,11 @@ void NamingRule::checkName(const std::string& name, const JavaModifiers& modifie
 
 std::string NamingRule::simpleName(ClassOrInterfaceType* type) {
     Identifier* name = type == nullptr ? nullptr : type->name();
-    return name == nullptr ? std::string() : eightBitName(name->simpleName());
+    return name == nullptr ? std::string() : sourceText(name->simpleName());
 }
 
 std::string NamingRule::declarationName(Decl* decl) {
-    return eightBitName(decl == nullptr ? nullptr : decl->nameText());
+    return sourceText(decl == nullptr ? nullptr : decl->nameText());
 }
 
 bool NamingRule::isAnonymous(ClassOrInterfaceType* type) {

@@ -43,10 +43,10 @@ void Rule01Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     if (decl->body() != nullptr)
         decl->body()->accept(*this);
     popParent();
-    const std::string function = wcsToString(decl->nameText());
+    const std::string function = sourceText(decl->nameText());
     for (VarDecl* variable : variables_) {
         setSourceInfo(variable->sourceInfo());
-        warning("Unused variable \"" + wcsToString(variable->nameText()) + "\" in function \"" +
+        warning("Unused variable \"" + sourceText(variable->nameText()) + "\" in function \"" +
                 function + "\"");
     }
     inFunction_ = false;

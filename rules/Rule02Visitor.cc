@@ -16,7 +16,7 @@ void Rule02Visitor::checkFunction(FunctionDecl* function) {
     if (inFunction_)
         return;
     inFunction_ = true;
-    functionName_ = wcsToString(function->nameText());
+    functionName_ = sourceText(function->nameText());
     unassigned_.clear();
     pushParent(function);
     if (function->body() != nullptr)
@@ -76,7 +76,7 @@ void Rule02Visitor::visitVarDecl(VarDecl* decl) {
         const int mode = modes_.empty() ? Unknown : modes_.back();
         if (mode != Write) {
             setSourceInfo(decl->sourceInfo());
-            warning("Uninitialized variable \"" + wcsToString(decl->nameText()) +
+            warning("Uninitialized variable \"" + sourceText(decl->nameText()) +
                     "\" in function \"" + functionName_ + "\"");
         }
         unassigned_.remove(decl);

@@ -29,7 +29,7 @@ void Rule04Visitor::checkTypeName(ClassOrInterfaceType* type) {
     setSourceInfo(type->sourceInfo());
     const std::string base = baseName(currentFile(), ".java");
     Identifier* id = type->getID();
-    const std::string name = id == nullptr ? std::string() : wcsToString(id->simpleName());
+    const std::string name = id == nullptr ? std::string() : sourceText(id->simpleName());
     if (name != base)
         warning("Name of " +
                 std::string(type->kind() == NodeKind::LocalClass ? "class" : "interface") + " \"" +

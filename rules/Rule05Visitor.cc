@@ -48,7 +48,7 @@ void Rule05Visitor::walkAncestor(LocalClass* type) {
     if (std::find(chain_.begin(), chain_.end(), type) != chain_.end())
         return;
     chain_.push_back(type);
-    ancestorName_ = wcsToString(type->getID() != nullptr ? type->getID()->simpleName() : u"");
+    ancestorName_ = sourceText(type->getID() != nullptr ? type->getID()->simpleName() : u"");
     inAncestor_ = true;
     walkClassBody(type);
     inAncestor_ = false;
@@ -71,7 +71,7 @@ void Rule05Visitor::visitFieldDecl(FieldDecl* decl) {
         if (field->getID() != decl->getID())
             continue;
         setSourceInfo(field->sourceInfo());
-        warning("Protected/public variable \"" + wcsToString(decl->nameText()) +
+        warning("Protected/public variable \"" + sourceText(decl->nameText()) +
                 "\" hides a variable in ancestor class " + ancestorName_);
     }
 }

@@ -66,7 +66,7 @@ void Rule06Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
         if (method->getID() != decl->getID())
             continue;
         setSourceInfo(method->sourceInfo());
-        warning("Static function \"" + wcsToString(method->nameText()) +
+        warning("Static function \"" + sourceText(method->nameText()) +
                 "\" overrules static method in ancestor");
     }
 }

@@ -58,7 +58,7 @@ void Rule07Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) 
     inConstructor_ = false;
     setSourceInfo(decl->sourceInfo());
     for (FieldDecl* field : unassigned_)
-        warning("Uninitialized variable \"" + wcsToString(field->nameText()) + "\" on line " +
+        warning("Uninitialized variable \"" + sourceText(field->nameText()) + "\" on line " +
                 std::to_string(field->line()));
 }
 
@@ -82,7 +82,7 @@ void Rule07Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {
         return;
     for (FieldDecl* field : fields_) {
         setSourceInfo(field->sourceInfo());
-        warning("Uninitialized variable \"" + wcsToString(field->nameText()) +
+        warning("Uninitialized variable \"" + sourceText(field->nameText()) +
                 "\" in implicit constructor ");
     }
 }

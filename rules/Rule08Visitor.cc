@@ -29,7 +29,7 @@ void Rule08Visitor::visitNodeList(NodeList* list) {
 
 void Rule08Visitor::visitLocalClass(LocalClass* type) {
     Identifier* name = type->getID();
-    if (name == nullptr || classNameInStack(wcsToString(name->simpleName())))
+    if (name == nullptr || classNameInStack(sourceText(name->simpleName())))
         return;
     if (inNew_) {
         if (!type->hasModifier(JavaModifiers::Final) && createdNames_.insert(name).second)

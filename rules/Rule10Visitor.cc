@@ -19,7 +19,7 @@ void Rule10Visitor::visitFieldDecl(FieldDecl* field) {
                          : field->hasModifier(JavaModifiers::Public)  ? "public"
                                                                       : "package";
     warning("Make " + std::string(access) + " instance variable \"" +
-            wcsToString(field->nameText()) + "\" private and available via public methods");
+            sourceText(field->nameText()) + "\" private and available via public methods");
 }
 
 void Rule10Visitor::visitLocalInterface(LocalInterface*) {}

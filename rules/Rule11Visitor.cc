@@ -38,11 +38,11 @@ void Rule11Visitor::checkMember(const SourceInfo& position, const JavaModifiers&
 void Rule11Visitor::visitFieldDecl(FieldDecl* field) {
     const char* access = field->hasModifier(JavaModifiers::Public) ? "Public" : "Package";
     checkMember(field->position(), field->modifiers(), std::string(access) + " member variable \"",
-                wcsToString(field->nameText()), "\" declared after private/protected methods/data");
+                sourceText(field->nameText()), "\" declared after private/protected methods/data");
 }
 
 void Rule11Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
-    const std::string name = wcsToString(decl->nameText());
+    const std::string name = sourceText(decl->nameText());
     if (name == "main")
         return;
     const char* access = decl->hasModifier(JavaModifiers::Public) ? "Public" : "Package";
@@ -52,7 +52,7 @@ void Rule11Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
 
 void Rule11Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) {
     checkMember(decl->position(), decl->modifiers(), "Public constructor \"",
-                wcsToString(decl->nameText()), "\" declared after private methods/data");
+                sourceText(decl->nameText()), "\" declared after private methods/data");
 }
 
 void Rule11Visitor::visitLocalInterface(LocalInterface*) {}

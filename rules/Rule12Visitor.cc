@@ -98,6 +98,6 @@ void Rule12Visitor::visitVarDecl(VarDecl* decl) {
         return;
     setSourceInfo(decl->sourceInfo());
     if (fields_.contains(decl))
-        warning("Local variable \"" + wcsToString(decl->nameText()) +
+        warning("Local variable \"" + sourceText(decl->nameText()) +
                 "\" overrides member variable by the same name");
 }

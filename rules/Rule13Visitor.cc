@@ -52,7 +52,7 @@ void Rule13Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
 void Rule13Visitor::visitBlockStmt(BlockStmt* stmt) {
     if (examined_ == nullptr || stmt != examined_->body() || stmt->statements() != nullptr)
         return;
-    warning("method \"" + wcsToString(examined_->nameText()) +
+    warning("method \"" + sourceText(examined_->nameText()) +
             "\" implements interface with trivial body");
 }
 

@@ -19,7 +19,7 @@ void Rule15Visitor::visitVarDecl(VarDecl* decl) {
         initializer->kind() != NodeKind::ThisCallExpr)
         return;
     setSourceInfo(decl->position());
-    warning("Modifying string Object \"" + wcsToString(decl->nameText()) +
+    warning("Modifying string Object \"" + sourceText(decl->nameText()) +
             "\": change to StringBuffer");
 }
 

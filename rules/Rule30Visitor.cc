@@ -29,7 +29,7 @@ void Rule30Visitor::visitLocalClass(LocalClass* type) {
     if (!atDeclaration())
         return;
     Identifier* name = type->getID();
-    if (classNameInStack(name == nullptr ? std::string() : wcsToString(name->simpleName())))
+    if (classNameInStack(name == nullptr ? std::string() : sourceText(name->simpleName())))
         return;
     // A class declared in a method of another file, reached through a call
     // from this one, is examined in that file's check.
@@ -88,7 +88,7 @@ void Rule30Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     toplevel_ = true;
     setSourceInfo(method->sourceInfo());
     for (const std::u16string& name : thrown_)
-        warning("Exception \"" + wcsToString(name.c_str()) + "\" not caught");
+        warning("Exception \"" + sourceText(name.c_str()) + "\" not caught");
 }
 
 void Rule30Visitor::visitCatchStmt(CatchStmt* clause) {

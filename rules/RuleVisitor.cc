@@ -149,7 +149,7 @@ void RuleVisitor::pushClassName(LocalClass* type) {
 
 void RuleVisitor::pushTypeName(ClassOrInterfaceType* type) {
     Identifier* name = type == nullptr ? nullptr : type->getID();
-    classNames_.push_back(name == nullptr ? std::string() : wcsToString(name->simpleName()));
+    classNames_.push_back(name == nullptr ? std::string() : sourceText(name->simpleName()));
 }
 
 void RuleVisitor::popClassName() {
@@ -264,6 +264,17 @@ UserType* RuleVisitor::classOrInterfaceOf(Node* type) {
     return nullptr;
 }
 
+std::string RuleVisitor::sourceText(const char16_t* text) {
+    if (text == nullptr)
+        return std::string();
+    char* bytes = wcstoscs(text);
+    if (bytes == nullptr)
+        return wcsToString(text);
+    std::string name(bytes);
+    delete[] bytes;
+    return name;
+}
+
 std::string RuleVisitor::simpleNameOf(Node* operand) {
     // a.b.c is ComponentRef(ComponentRef(a, b), c), so the walk goes right;
     // it is bounded by the depth of the expression.
@@ -274,7 +285,7 @@ std::string RuleVisitor::simpleNameOf(Node* operand) {
     Identifier* name = operand->getID();
     if (name == nullptr && operand->kind() == NodeKind::ScopedType)
         name = static_cast<ScopedType*>(operand)->name();
-    return name == nullptr ? std::string() : wcsToString(name->simpleName());
+    return name == nullptr ? std::string() : sourceText(name->simpleName());
 }
 
 bool RuleVisitor::hasStringType(Node* node) {

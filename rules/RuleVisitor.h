@@ -116,6 +116,13 @@ protected:
     // none for any other node.
     static UserType* classOrInterfaceOf(Node* type);
 
+    // A name in 8-bit text as the source wrote it. Sources are read one
+    // character per byte, so every character of a parsed name fits in 8 bits
+    // and letters above 127 stay as they are; only a tree built elsewhere can
+    // hold a character above 255, and such a name takes the plain
+    // conversion. The empty text for none.
+    static std::string sourceText(const char16_t* text);
+
     // The simple name of a name operand in 8-bit text: a declaration's or
     // type's own name, a member access's member, a qualified type's inner
     // type; the empty text for anything without a name (an array element, a

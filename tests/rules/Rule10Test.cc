@@ -21,6 +21,13 @@ const RuleCase cases[] = {
        "Make package instance variable \"y\" private and available via public methods"},
       {"Test.java:4", "A",
        "Make protected instance variable \"p\" private and available via public methods"}}},
+    {"names with letters above 127 are shown as written",
+     testJava("class Ma\xdf {\n  int gr\xf6\xdf"
+              "e;\n}\n"),
+     {{"Test.java:2", "Ma\xdf",
+       "Make package instance variable \"gr\xf6\xdf"
+       "e\" private and available via public "
+       "methods"}}},
     {"fields of interfaces",
      testJava("interface I {\n  int N = 1;\n  class Nested { int m; }\n}\n"),
      {}},

@@ -130,7 +130,7 @@ const NamingCase namingCases[] = {
      &rule18,
      {"^[A-Z]"},
      {{"A.java", "class Caf\xe9 {}\nclass \xe9t\xe9 {}\n"}},
-     {{"A.java", 2, "",
+     {{"A.java", 2, "\xe9t\xe9",
        "Name of class \"\xe9t\xe9\" does not match user specified regular expression "
        "\"^[A-Z]\""}}},
     // B.n, B.class and instanceof B meet class b again, and I.N walks the
