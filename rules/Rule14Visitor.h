@@ -24,9 +24,6 @@ public:
 
 private:
     void checkComparison(BinaryExprNode* expr, const char* op);
-    // Nothing in the file has set the position yet: the nearest enclosing
-    // statement or declaration gives it, so no report lacks a file and line.
-    void positionAtEnclosingStatement();
 
     bool inFunction_ = false;
 };

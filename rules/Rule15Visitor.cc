@@ -49,15 +49,3 @@ void Rule15Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
         body->accept(*this);
     inFunction_ = false;
 }
-
-void Rule15Visitor::positionAtEnclosingStatement() {
-    if (currentLine() != -1)
-        return;
-    for (int at = 0; at < parentCount(); ++at) {
-        Node* holder = parentAt(at);
-        if (holder->isA(NodeCategory::Statement) || holder->isA(NodeCategory::Declaration)) {
-            setSourceInfo(holder->sourceInfo());
-            return;
-        }
-    }
-}

@@ -20,8 +20,5 @@ public:
     void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
 
 private:
-    // Nothing in the file has set the position yet: the nearest enclosing
-    // statement or declaration gives it, so no report lacks a file and line.
-    void positionAtEnclosingStatement();
     bool inFunction_ = false;
 };

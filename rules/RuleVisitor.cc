@@ -132,6 +132,18 @@ void RuleVisitor::setSourceInfo(SourceInfo position) {
     position_ = std::move(position);
 }
 
+void RuleVisitor::positionAtEnclosingStatement() {
+    if (currentLine() != -1)
+        return;
+    for (int at = 0; at < parentCount(); ++at) {
+        Node* holder = parentAt(at);
+        if (holder->isA(NodeCategory::Statement) || holder->isA(NodeCategory::Declaration)) {
+            setSourceInfo(holder->sourceInfo());
+            return;
+        }
+    }
+}
+
 std::string RuleVisitor::className() const {
     return classNames_.empty() ? std::string() : classNames_.back();
 }

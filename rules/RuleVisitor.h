@@ -68,6 +68,10 @@ public:
 
     // The position of the next report; it keeps the last one given.
     void setSourceInfo(SourceInfo position);
+    // When nothing in the file has set the position yet, the nearest
+    // enclosing statement or declaration on the parent stack gives it, so
+    // that no report lacks a file and line.
+    void positionAtEnclosingStatement();
     std::string currentFile() const { return position_.file; }
     int currentLine() const { return position_.line(); }
 

@@ -76,6 +76,11 @@ TEST(UserLibraryTest, MissingLibraryGivesTheLinkerText) {
 // path from the environment: the program and the library are copied to a
 // directory of their own, away from the build tree.
 TEST(UserLibraryTest, FoundBesideTheLibrary) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer intercepts dlopen, so the search runs from its
+    // runtime's path list instead of libtevo.so's.
+    GTEST_SKIP() << "dlopen is intercepted under AddressSanitizer";
+#endif
     namespace fs = std::filesystem;
     TempDir place;
     const fs::path program(LINTARA_HOST_PROGRAM);
