@@ -13,7 +13,10 @@ void ImportDictionary::addClassImport(Type* type) {
 }
 
 void ImportDictionary::importPackage(PackageDecl* package) {
-    if (package == nullptr || package->dictionaries() == nullptr)
+    if (package == nullptr)
+        return;
+    packages_.push_back(package);
+    if (package->dictionaries() == nullptr)
         return;
     for (PackageDictList* cell = package->dictionaries(); cell != nullptr; cell = cell->next) {
         if (cell->dictionary != nullptr)

@@ -27,7 +27,10 @@ public:
     int numImportPaths() const { return static_cast<int>(importPaths_.size()); }
     // The i-th path recorded; the empty string for an index out of range.
     std::string getImportPath(int i) const;
+    // The packages imported on demand, in import order.
+    const std::vector<PackageDecl*>& importedPackages() const { return packages_; }
 
 private:
     std::vector<std::string> importPaths_;
+    std::vector<PackageDecl*> packages_;
 };

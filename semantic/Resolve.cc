@@ -204,6 +204,16 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         imports_->lookup(name, client);
         found = client.result();
     }
+    // A class of the sources in a package imported on demand comes before
+    // one of the same name elsewhere in the sources, whatever the order the
+    // files were given in.
+    if ((found == nullptr || found->kind() == NodeKind::UnresolvedUserType) &&
+        imports_ != nullptr) {
+        for (PackageDecl* imported : imports_->importedPackages()) {
+            if (Node* source = sourceInPackage(name, imported))
+                return source;
+        }
+    }
     if (found == nullptr || found->kind() == NodeKind::UnresolvedUserType) {
         FirstMatchClient client;
         engine_->lookup(name, client);

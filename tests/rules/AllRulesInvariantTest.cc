@@ -356,4 +356,36 @@ TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
     std::cout << "\n";
 }
 
+// What a user is told does not depend on the order the files are given in:
+// each name means the same class whichever file was parsed first.
+TEST_F(AllRulesInvariant, ReportsDoNotDependOnTheOrderOfTheFiles) {
+    const std::string corpus = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+    if (!std::filesystem::exists(corpus))
+        GTEST_SKIP() << "no corpus under " << corpus;
+    const std::string fullLibrary = LINTARA_SOURCE_DIR "/build/classes.zip";
+    const std::string library = std::filesystem::exists(fullLibrary) ? fullLibrary : classLibrary();
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string base = entry.path().string() + "/";
+        if (!std::filesystem::exists(base + "FILES"))
+            continue;
+        std::multiset<std::string> seen[2];
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            std::ostringstream parserOut;
+            StreamStrategy parserStream(&parserOut, makeParserLayout());
+            JavaMessageStrategy parserChannel(&parserStream);
+            JavaParseEngine engine(parserChannel, true);
+            addCorpusFolder(engine, library, base, reversed != 0);
+            engine.setParserWarnings(false);
+            ASSERT_TRUE(engine.run()) << base << "\n" << parserOut.str();
+            checkEachFile(engine, everyRule(),
+                          [&](JavaParseEngine&, int, const std::vector<RuleReport>& reports) {
+                              for (const RuleReport& report : reports)
+                                  seen[reversed].insert(describe(report));
+                          });
+        }
+        EXPECT_FALSE(seen[0].empty()) << base;
+        EXPECT_EQ(seen[0], seen[1]) << base;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,13 +136,16 @@ protected:
 
     // One folder of the shared corpus, as its FILES and SOURCEROOTS lists
     // give it: the library, then the folder's source roots on the class
-    // path, then its files.
+    // path, then its files (last first when reversed).
     static void addCorpusFolder(JavaParseEngine& engine, const std::string& library,
-                                const std::string& base) {
+                                const std::string& base, bool reversed = false) {
         engine.addClassPath(library);
         for (const std::string& root : listedLines(base + "SOURCEROOTS"))
             engine.addClassPath(base + root);
-        for (const std::string& file : listedLines(base + "FILES"))
+        std::vector<std::string> files = listedLines(base + "FILES");
+        if (reversed)
+            std::reverse(files.begin(), files.end());
+        for (const std::string& file : files)
             engine.addSourceFile(base + file);
     }
     // The lines of a list file, empty ones left out.

@@ -219,6 +219,31 @@ TEST_F(EngineTest, AbstractAllocationStillChoosesTheConstructor) {
     EXPECT_EQ(parameter->type()->kind(), NodeKind::RemoteUserType);
 }
 
+// A simple type name found through an import on demand of a package of the
+// sources is that package's class, whatever the order of the files and
+// however many other packages declare the name.
+TEST_F(EngineTest, ImportOnDemandFindsItsOwnPackagesSourceInAnyOrder) {
+    write("p/S.java", "package p;\npublic abstract class S {}\n");
+    write("r/S.java", "package r;\npublic class S {}\n");
+    write("q/U.java", "package q;\nimport r.*;\nclass U { void f() { S s = new S(); } }\n");
+    const std::vector<std::vector<std::string>> orders = {
+        {"p/S.java", "q/U.java", "r/S.java"},
+        {"r/S.java", "q/U.java", "p/S.java"},
+        {"q/U.java", "p/S.java", "r/S.java"},
+        {"p/S.java", "r/S.java", "q/U.java"},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        SCOPED_TRACE(order[0] + " " + order[1] + " " + order[2]);
+        recorder.messages.clear();
+        ASSERT_TRUE(run(order, true, dir.path()));
+        EXPECT_EQ(texts(), std::vector<std::string>());
+        VarDecl* s = findVariable(root("q/U.java"), "s");
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->type()->kind(), NodeKind::LocalClass);
+        EXPECT_EQ(static_cast<LocalClass*>(s->type())->position().file, path("r/S.java"));
+    }
+}
+
 // A subclass naming its superclass, declared in a file parsed later, means
 // the class, not the superclass constructor that bears the same name.
 TEST_F(EngineTest, SuperclassNameInASubclassIsTheClass) {
