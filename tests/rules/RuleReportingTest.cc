@@ -151,6 +151,65 @@ TEST_F(RuleReportingTest, UnopenableResultsPath) {
     EXPECT_FALSE(fileExists(missing));
 }
 
+// The path is read at the first unsuppressed report and kept: naming one
+// later, or another one, changes nothing; a failed open is not tried again
+// once the path could be opened.
+TEST_F(RuleReportingTest, ResultsPathIsReadOnceAndOpenedOnce) {
+    ProbeRule rule("A.java", channel, suppressions);
+    const std::string later = dir.file("later.txt");
+    rule.reportAt("/src/A.java", 1, "no path yet");
+    setEnv("TREVIK_RESULTS_PATH", later.c_str());
+    rule.reportAt("/src/A.java", 2, "path named too late");
+    EXPECT_FALSE(fileExists(later));
+
+    resetRuleReporting();
+    const std::string first = dir.file("first.txt");
+    setEnv("TREVIK_RESULTS_PATH", first.c_str());
+    rule.reportAt("/src/A.java", 3, "one");
+    setEnv("TREVIK_RESULTS_PATH", later.c_str());
+    rule.reportAt("/src/A.java", 4, "two");
+    EXPECT_FALSE(fileExists(later));
+    EXPECT_EQ(readFile(first), "I:1\nM:one\nC:\nF:/src/A.java\nL:3\nD:F\n"
+                               "I:1\nM:two\nC:\nF:/src/A.java\nL:4\nD:F\n");
+
+    resetRuleReporting();
+    const std::string inMissingDir = dir.file("made/results.txt");
+    setEnv("TREVIK_RESULTS_PATH", inMissingDir.c_str());
+    testing::internal::CaptureStderr();
+    rule.reportAt("/src/A.java", 5, "cannot be written");
+    ASSERT_TRUE(createDirectory(dir.file("made")));
+    rule.reportAt("/src/A.java", 6, "still not written");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "cannot open " + inMissingDir + "\ncannot open " + inMissingDir + "\n");
+    EXPECT_FALSE(fileExists(inMissingDir));
+}
+
+// The report's type is the code as stored: digits when numeric severity is
+// on, so entries must name the digit then.
+TEST_F(RuleReportingTest, SuppressionSeesTheStoredCode) {
+    setEnv("TREVIK_VERBOSE", "1");
+    struct Row {
+        bool numeric;
+        const char* code;
+        const char* typePattern;
+        bool heard;
+    };
+    const Row rows[] = {
+        {false, "V", "V", false}, {false, "V", "3", true},   {true, "V", "3", false},
+        {true, "V", "V", true},   {true, "PSV", "?", false}, {false, "PSV", "?", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.numeric ? "numeric " : "") + row.code + " against " +
+                     row.typePattern);
+        SuppressList list;
+        list.add("*", false, "*", "*", row.typePattern);
+        sink.kept.clear();
+        ProbeRule rule("A.java", channel, list, row.numeric, "3", row.code);
+        rule.reportAt("/src/A.java", 1, "text");
+        EXPECT_EQ(sink.kept.size(), row.heard ? 1u : 0u);
+    }
+}
+
 // A suppressed report leaves no trace: no channel, no count, no output.
 TEST_F(RuleReportingTest, SuppressedReportsLeaveNoTrace) {
     const std::string path = dir.file("results.txt");
