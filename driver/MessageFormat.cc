@@ -1,7 +1,5 @@
 #include "driver/MessageFormat.h"
 
-#include "support/Files.h"
-
 #include <utility>
 
 MessageFormat::~MessageFormat() = default;
@@ -76,7 +74,11 @@ class FileBaseNameFormat : public MessageFormat {
 public:
     std::string format(CountedRef<Message> message) const override {
         std::string file;
-        return fieldOf(message, "file", &file) ? baseName(file) : std::string();
+        if (!fieldOf(message, "file", &file))
+            return std::string();
+        // Unlike baseName, a leading separator counts too: on this system a
+        // source directly in the root is "/Foo.java".
+        return file.substr(file.find_last_of("/\\") + 1);
     }
 };
 

@@ -49,6 +49,27 @@ TEST(MessageFormat, ElementsAgainstPresentAndMissingFields) {
     }
 }
 
+TEST(MessageFormat, BaseNameIsTheTextAfterTheLastSeparator) {
+    struct Case {
+        const char* file;
+        const char* base;
+    } cases[] = {
+        {"/Foo.java", "Foo.java"}, // a source in the root directory
+        {"\\Foo.java", "Foo.java"},
+        {"Foo.java", "Foo.java"},
+        {"/src\\pkg/Foo.java", "Foo.java"},
+        {"/src/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(makeFileBaseNameFormat()->format(fields({{"file", c.file}})), c.base) << c.file;
+        EXPECT_EQ(makeParserLayout()->format(fields(
+                      {{"file", c.file}, {"line", "3"}, {"message", "m"}, {"sourceline", "s"}})),
+                  std::string("\"") + c.base + ":3\" m\n>>  s\n")
+            << c.file;
+    }
+}
+
 TEST(MessageFormat, ElementsHoldTheirPartsAlive) {
     Format inner = makeTextFormat("kept");
     Format outer = makeSequenceFormat({inner, inner});
