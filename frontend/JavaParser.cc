@@ -688,6 +688,8 @@ Node* JavaParser::cast(Node* operand, Node* target, int dims) {
     Type* type = asType(target);
     if (type == nullptr)
         type = typeContext(target);
+    if (type == nullptr)
+        return nullptr;
     return new CastExpr(operand, makeArrayType(type, dims));
 }
 

@@ -195,6 +195,7 @@ public:
 
     Node* unaryPlus(Node* operand);
     Node* negate(Node* operand);
+    // None when the target names no type: the file is then abandoned.
     Node* cast(Node* operand, Node* target, int dims);
     Node* floatLiteral();
     Node* charLiteral();

@@ -808,8 +808,10 @@ castExpression
     : '(' primitiveType ')' unaryExpression   { $$ = new CastExpr($4, $2); }
     | '(' primitiveType dims ')' unaryNotPlusMinus
         { $$ = new CastExpr($5, JavaParser::makeArrayType($2, $3)); }
-    | '(' expression ')' unaryNotPlusMinus    { $$ = parser.cast($4, $2, 0); }
-    | '(' expression dims ')' unaryNotPlusMinus { $$ = parser.cast($5, $2, $3); }
+    | '(' expression ')' unaryNotPlusMinus
+        { if (!($$ = parser.cast($4, $2, 0))) YYABORT; }
+    | '(' expression dims ')' unaryNotPlusMinus
+        { if (!($$ = parser.cast($5, $2, $3))) YYABORT; }
     ;
 
 /* ---------------------------------------------------------------- primaries */

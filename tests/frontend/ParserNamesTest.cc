@@ -123,6 +123,9 @@ TEST_F(ParserNames, NamesThatCannotBeUsedAbandonTheFileWithAWarning) {
         {"class A { int[] a; int b = a.length.x; }", "Bad component reference"},
         {"class A extends Base { int y = m.z; }", "Bad left hand side of component reference"},
         {"class A { int i; int j = i.k; }", "Unable to take component of non-type."},
+        // A cast whose target names no type.
+        {"class A { Object o = (1 + 2) x; }", "Bad argument in type context"},
+        {"class A { Object o = (f() []) x; }", "Bad argument in type context"},
     };
     for (const AbandonCase& c : cases) {
         engine_->clearMessages();
@@ -131,14 +134,6 @@ TEST_F(ParserNames, NamesThatCannotBeUsedAbandonTheFileWithAWarning) {
         EXPECT_EQ(parser_->root(), nullptr) << c.source;
         EXPECT_EQ(engine_->texts(), std::vector<std::string>{c.warning}) << c.source;
     }
-}
-
-TEST_F(ParserNames, ACastOfNoTypeWarnsAndGoesOn) {
-    ASSERT_TRUE(parse("class A { Object o = (1 + 2) x; }"));
-    auto* cast = static_cast<CastExpr*>(asFieldDecl(firstType()->members()->item())->initializer());
-    ASSERT_EQ(cast->kind(), NodeKind::CastExpr);
-    EXPECT_EQ(cast->type(), nullptr);
-    EXPECT_EQ(engine_->texts(), std::vector<std::string>{"Bad argument in type context"});
 }
 
 TEST_F(ParserNames, TypeNamesOfTheClassPathAndOfTheFile) {
