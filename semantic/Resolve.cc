@@ -81,6 +81,12 @@ UserType* Resolve::currentClass() const {
     return classStack_.empty() ? nullptr : classStack_.back();
 }
 
+// An interface declared in a class is not on the class stack, but its body
+// lies inside the class's.
+bool Resolve::interfaceInnermost() const {
+    return currentInterface_ != nullptr && classStack_.size() <= interfaceDepth_;
+}
+
 Node* Resolve::resolve(Node* node) {
     node->accept(*this);
     return result_;
@@ -548,7 +554,9 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         return;
     }
     UserType* savedInterface = currentInterface_;
+    size_t savedDepth = interfaceDepth_;
     currentInterface_ = type;
+    interfaceDepth_ = classStack_.size();
     ScopedPush<bool> inhibit(inhibitType_, true);
     for (NodeList* cell = members; cell != nullptr; cell = cell->next()) {
         Node* item = cell->item();
@@ -562,6 +570,7 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         }
     }
     currentInterface_ = savedInterface;
+    interfaceDepth_ = savedDepth;
 }
 
 void Resolve::visitLocalClass(LocalClass* cls) {

@@ -108,6 +108,17 @@ const WarningCase warningCases[] = {
      "interface I { void m(); }\nclass T { void f(I s) { int h = s.hashCode(); String t ="
      " s.toString(); s.m(); } }",
      {}},
+    // Names in an interface's body are its own and inherited members first,
+    // then those of a class around it, also when a method elsewhere named
+    // the interface first.
+    {"InterfaceInAClassSeesInheritedConstants",
+     "interface J { int A = 1; }\nclass T { static int K = 3; interface I extends J {"
+     " int B = A + K; } }",
+     {}},
+    {"InterfaceNamedInAMethodKeepsItsOwnNames",
+     "class T { String A = \"s\"; void f() { I i = null; } }\ninterface J { int A = 1; }\n"
+     "interface I extends J { int B = A + 1; }",
+     {}},
     {"MapEntryThroughImportOnDemand",
      "import java.util.*;\nclass T { void f(Map m) { Map.Entry e = null; } }",
      {}},
