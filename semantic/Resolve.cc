@@ -14,11 +14,6 @@ Type* const Resolve::errorType = IntType::theInt;
 
 namespace {
 
-const SourceInfo& unknownPosition() {
-    static const SourceInfo position;
-    return position;
-}
-
 // Nested-class names in progress, for the whole process: a name built from
 // a context may lead to another built from the same context, so at most five
 // are in progress at once.

@@ -2,6 +2,8 @@
 // test class library.
 #include "ResolveTestSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace resolvetest;
@@ -187,6 +189,35 @@ TEST_F(EngineTest, WarningsCarryTheLineOfTheirStatement) {
     EXPECT_EQ(recorder.messages[2].line, "6");
     for (const SeenMessage& m : recorder.messages)
         EXPECT_EQ(m.file, path("T.java"));
+}
+
+// Warnings about a class's header and members reached from another file's
+// statement (a local variable's type, a call, a cast) are the same whichever
+// file is resolved first (the order they come in follows the files), and
+// never carry the other file's line.
+TEST_F(EngineTest, WarningsOfAClassReachedFromAnotherFileDoNotDependOnOrder) {
+    write("A.java",
+          "class A {\n  void f(Object o) {\n    B b = null;\n    o = (C) o;\n    b.g();\n  }\n}\n");
+    write("B.java", "class B extends Nope {\n  Nope2 g() { return null; }\n}\n"
+                    "class C implements Nope4 { void h(Nope3 x) {} }\n");
+    std::vector<std::string> seen[2];
+    const std::vector<std::string> orders[2] = {{"A.java", "B.java"}, {"B.java", "A.java"}};
+    for (int i = 0; i < 2; ++i) {
+        recorder.messages.clear();
+        ASSERT_TRUE(run(orders[i]));
+        for (const SeenMessage& m : recorder.messages)
+            seen[i].push_back(m.file + ":" + m.line + ": " + m.text);
+        std::sort(seen[i].begin(), seen[i].end());
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], (std::vector<std::string>{
+                           "UNKNOWN FILE:-1: Bad interface for class C",
+                           "UNKNOWN FILE:-1: Bad parent for class B",
+                           "UNKNOWN FILE:-1: Function g has no type",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope2\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope3\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope4\""}));
 }
 
 } // namespace
