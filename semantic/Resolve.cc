@@ -14,11 +14,6 @@ Type* const Resolve::errorType = IntType::theInt;
 
 namespace {
 
-const SourceInfo& unknownPosition() {
-    static const SourceInfo position;
-    return position;
-}
-
 // Nested-class names in progress, for the whole process: a name built from
 // a context may lead to another built from the same context, so at most five
 // are in progress at once.
@@ -79,6 +74,12 @@ void Resolve::warning(const std::string& text) {
 
 UserType* Resolve::currentClass() const {
     return classStack_.empty() ? nullptr : classStack_.back();
+}
+
+// An interface declared in a class is not on the class stack, but its body
+// lies inside the class's.
+bool Resolve::interfaceInnermost() const {
+    return currentInterface_ != nullptr && classStack_.size() <= interfaceDepth_;
 }
 
 Node* Resolve::resolve(Node* node) {
@@ -548,7 +549,9 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         return;
     }
     UserType* savedInterface = currentInterface_;
+    size_t savedDepth = interfaceDepth_;
     currentInterface_ = type;
+    interfaceDepth_ = classStack_.size();
     ScopedPush<bool> inhibit(inhibitType_, true);
     for (NodeList* cell = members; cell != nullptr; cell = cell->next()) {
         Node* item = cell->item();
@@ -562,6 +565,7 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         }
     }
     currentInterface_ = savedInterface;
+    interfaceDepth_ = savedDepth;
 }
 
 void Resolve::visitLocalClass(LocalClass* cls) {

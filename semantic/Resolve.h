@@ -206,6 +206,9 @@ public:
 
     // The classes whose bodies are being resolved, innermost last.
     UserType* currentClass() const;
+    // True when the current interface's body is the innermost one being
+    // resolved (no class declared inside it is on the class stack).
+    bool interfaceInnermost() const;
 
     // The type ill-typed arithmetic and conditional expressions get.
     static Type* const errorType;
@@ -287,6 +290,9 @@ private:
     PackageDecl* otherPackage_ = nullptr;
     JavaMessageStrategy* messages_;
     UserType* currentInterface_ = nullptr;
+    // The class stack's height when the current interface's body was
+    // entered: a class pushed since is declared inside that interface.
+    size_t interfaceDepth_ = 0;
     std::vector<UserType*> classStack_;
     std::vector<bool> inhibitType_;
     std::vector<bool> inhibitDecl_;

@@ -167,11 +167,18 @@ void Resolve::visitSuperDecl(SuperDecl* decl) {
 
 void Resolve::visitUnresolvedFieldDecl(UnresolvedFieldDecl* placeholder) {
     Identifier* name = placeholder->name();
+    // In an interface's body its own and inherited members come first; its
+    // lookup stops there, so the class around it, when there is one, comes
+    // next.
     FirstMatchClient client;
-    if (UserType* cls = currentClass())
-        cls->lookup(name, client);
-    else if (currentInterface_ != nullptr)
+    if (interfaceInnermost())
         currentInterface_->lookup(name, client);
+    if (client.result() == nullptr) {
+        if (UserType* cls = currentClass()) {
+            client.reset();
+            cls->lookup(name, client);
+        }
+    }
     Node* member = client.result();
     // A class's constructors bear its name, so a subclass's lookup of the
     // superclass's name (Base.class, Base.n) finds one; a constructor is

@@ -39,18 +39,30 @@ private:
     const SourceInfo* saved_;
 };
 
+// The position of what lies outside every statement and declaration.
+inline const SourceInfo& unknownPosition() {
+    static const SourceInfo position;
+    return position;
+}
+
 // Names in a declaration are resolved in the file that declares it (its
 // imports and its package), whichever file's resolution reached it; the
-// scope before is restored afterwards.
+// scope before is restored afterwards. Reached from another file, the
+// declaration's warnings do not carry that file's statement: they carry what
+// they carry when its own file's walk reaches it first.
 class ResolveFileScope {
 public:
     ResolveFileScope(Resolve& resolver, const std::string& declaringFile)
-        : resolver_(resolver), imports_(resolver.imports_), package_(resolver.package_) {
+        : resolver_(resolver), imports_(resolver.imports_), package_(resolver.package_),
+          location_(resolver.location_) {
         resolver.enterFile(declaringFile);
+        if (!declaringFile.empty() && resolver.location_->file != declaringFile)
+            resolver.location_ = &unknownPosition();
     }
     ~ResolveFileScope() {
         resolver_.imports_ = imports_;
         resolver_.package_ = package_;
+        resolver_.location_ = location_;
     }
     ResolveFileScope(const ResolveFileScope&) = delete;
     ResolveFileScope& operator=(const ResolveFileScope&) = delete;
@@ -59,6 +71,7 @@ private:
     Resolve& resolver_;
     ImportDictionary* imports_;
     PackageDecl* package_;
+    const SourceInfo* location_;
 };
 
 // The file that declares a class or interface: the position of its

@@ -2,6 +2,8 @@
 // test class library.
 #include "ResolveTestSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace resolvetest;
@@ -103,10 +105,34 @@ const WarningCase warningCases[] = {
     {"NoValidConstructor",
      "class A { A(int i) {} }\nclass T { void f() { Object o = new A(true); } }",
      {"Call to A doesn't match available functions", "No valid constructor for type A found"}},
+    {"MethodNameUsedAsAField",
+     "class T { void m() {} void f() { Object o = m; } }",
+     {"\"m\" is not a member field", "Illegal initialization type."}},
+    {"SuperCallOfAClassExtendingAnInterface",
+     "interface I {}\nclass T extends I { T() { super(); } }",
+     {"Class T cannot extend *interface* I", "No matches for function I were found"}},
+    {"OperandsWithoutAUsableType",
+     "class T { void g() {} void f(boolean c, int x, Object o) { Object a = c ? g() : 1;"
+     " x = (Nope) x; boolean b = o instanceof Nope; Object p = new int(); } }",
+     {"Void type in conditional expression", "Illegal initialization type.",
+      "Unable to resolve class or interface \"Nope\"", "Bad left-hand-side of cast",
+      "Illegal type in '=' expression.", "Unable to resolve class or interface \"Nope\"",
+      "Bad rhs of instanceof", "Invalid type in new expression", "Illegal initialization type."}},
     {"ArrayMembers", "class T { void f(int[] x) { int n = x.length; Object c = x.clone(); } }", {}},
     {"InterfaceReceiverFindsObjectMethods",
      "interface I { void m(); }\nclass T { void f(I s) { int h = s.hashCode(); String t ="
      " s.toString(); s.m(); } }",
+     {}},
+    // Names in an interface's body are its own and inherited members first,
+    // then those of a class around it, also when a method elsewhere named
+    // the interface first.
+    {"InterfaceInAClassSeesInheritedConstants",
+     "interface J { int A = 1; }\nclass T { static int K = 3; interface I extends J {"
+     " int B = A + K; } }",
+     {}},
+    {"InterfaceNamedInAMethodKeepsItsOwnNames",
+     "class T { String A = \"s\"; void f() { I i = null; } }\ninterface J { int A = 1; }\n"
+     "interface I extends J { int B = A + 1; }",
      {}},
     {"MapEntryThroughImportOnDemand",
      "import java.util.*;\nclass T { void f(Map m) { Map.Entry e = null; } }",
@@ -176,6 +202,35 @@ TEST_F(EngineTest, WarningsCarryTheLineOfTheirStatement) {
     EXPECT_EQ(recorder.messages[2].line, "6");
     for (const SeenMessage& m : recorder.messages)
         EXPECT_EQ(m.file, path("T.java"));
+}
+
+// Warnings about a class's header and members reached from another file's
+// statement (a local variable's type, a call, a cast) are the same whichever
+// file is resolved first (the order they come in follows the files), and
+// never carry the other file's line.
+TEST_F(EngineTest, WarningsOfAClassReachedFromAnotherFileDoNotDependOnOrder) {
+    write("A.java",
+          "class A {\n  void f(Object o) {\n    B b = null;\n    o = (C) o;\n    b.g();\n  }\n}\n");
+    write("B.java", "class B extends Nope {\n  Nope2 g() { return null; }\n}\n"
+                    "class C implements Nope4 { void h(Nope3 x) {} }\n");
+    std::vector<std::string> seen[2];
+    const std::vector<std::string> orders[2] = {{"A.java", "B.java"}, {"B.java", "A.java"}};
+    for (int i = 0; i < 2; ++i) {
+        recorder.messages.clear();
+        ASSERT_TRUE(run(orders[i]));
+        for (const SeenMessage& m : recorder.messages)
+            seen[i].push_back(m.file + ":" + m.line + ": " + m.text);
+        std::sort(seen[i].begin(), seen[i].end());
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], (std::vector<std::string>{
+                           "UNKNOWN FILE:-1: Bad interface for class C",
+                           "UNKNOWN FILE:-1: Bad parent for class B",
+                           "UNKNOWN FILE:-1: Function g has no type",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope2\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope3\"",
+                           "UNKNOWN FILE:-1: Unable to resolve class or interface \"Nope4\""}));
 }
 
 } // namespace
