@@ -93,6 +93,22 @@ void Dictionary::add(Node* node) {
     head = newLink(node, head);
 }
 
+void Dictionary::addBehind(Node* node) {
+    Identifier* name = node ? node->getID() : nullptr;
+    if (name == nullptr)
+        return;
+    if (buckets_ == nullptr)
+        buckets_ = new NodeLink*[mask_ + 1]();
+    NodeLink** at = &buckets_[name->hash() & mask_];
+    NodeLink** behind = at;
+    for (NodeLink** link = at; *link != nullptr; link = &(*link)->next) {
+        Node* held = (*link)->node();
+        if (held != nullptr && held->getID() == name)
+            behind = &(*link)->next;
+    }
+    *behind = newLink(node, *behind);
+}
+
 NodeLink* Dictionary::chainFor(Identifier* name) const {
     if (name == nullptr || buckets_ == nullptr)
         return nullptr;

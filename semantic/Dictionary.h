@@ -68,6 +68,10 @@ public:
     // Inserts the node at the head of its name's bucket; a node without a name
     // is not inserted.
     void add(Node* node);
+    // Inserts the node behind the entries of its name already in its bucket
+    // (at the head when there are none), so that among nodes of one name the
+    // one added first is offered first.
+    void addBehind(Node* node);
 
     // The package name for a package's dictionary, none otherwise.
     Identifier* name() const { return name_; }

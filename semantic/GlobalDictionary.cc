@@ -49,7 +49,13 @@ void addRemoteType(PackageDecl* owner, LoadableDictionary* target, std::string_v
                    const Fileunit& unit) {
     Identifier* id = GlobalDictionary::internText(name);
     auto* type = new RemoteUserType(owner, id, id);
-    target->add(type);
+    // A class-path root takes the top-level classes of every entry: a class
+    // of a later entry goes behind one of that name from an earlier entry,
+    // so the earliest entry wins there too.
+    if (owner == nullptr)
+        target->addBehind(type);
+    else
+        target->add(type);
     // Without an engine there is no channel to read the class on: the type
     // stays without a dictionary.
     if (target->engine() != nullptr)

@@ -1,6 +1,7 @@
 // The global dictionary: the test library from a directory, a deflated jar
 // and a stored zip; class-path order and normalising; the fatal exits; path
 // lookups; which entry wins, and what linked dictionaries see.
+#include "../support/ZipTestArchive.h"
 #include "ClassFileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,50 @@ TEST_F(GlobalDictionaryTest, TheEarliestEntryWins) {
         global.lookup(id("Dup"), all);
         EXPECT_EQ(all.nodes.size(), 2u);
         EXPECT_EQ(all.nodes[0], dup);
+    }
+}
+
+TEST_F(GlobalDictionaryTest, TopLevelClassesOfTheEarliestEntryWin) {
+    // A class of the unnamed package in a directory and in a jar, and a
+    // stray class named java in a last entry.
+    auto marked = [](const std::string& name, const std::string& field) {
+        ClassFileBuilder b;
+        b.setClass(name, name == "java/lang/Object" ? "" : "java/lang/Object");
+        b.addField(0x1, field, "I");
+        return b.bytes();
+    };
+    ClassTree dir;
+    dir.writeClass("java/lang/Object", "");
+    dir.write("Top.class", marked("Top", "fromDir"));
+    TempDir archive;
+    std::string jar = archive.write(
+        "top.jar",
+        buildZip({ZipTestEntry("java/lang/Object.class", marked("java/lang/Object", "o")),
+                  ZipTestEntry("Top.class", marked("Top", "fromJar"))})
+            .bytes);
+    ClassTree stray;
+    stray.writeClass("java", "");
+
+    for (bool dirFirst : {true, false}) {
+        GlobalDictionary& global = dirFirst ? classPath({dir.path(), jar, stray.path()})
+                                            : classPath({jar, dir.path(), stray.path()});
+        RemoteUserType* top = remote("Top");
+        ASSERT_NE(top, nullptr);
+        EXPECT_NE(FirstMatchClient(top, id(dirFirst ? "fromDir" : "fromJar")).result(), nullptr)
+            << dirFirst;
+        FirstMatchClient plain;
+        global.lookup(id("Top"), plain);
+        EXPECT_EQ(plain.result(), top);
+        CollectingClient all;
+        global.lookup(id("Top"), all);
+        ASSERT_EQ(all.nodes.size(), 2u);
+        EXPECT_EQ(all.nodes[0], top);
+        // The package java of the first entries, not the later class java,
+        // gives the implicit import.
+        EXPECT_NE(global.lookupPackage("java"), nullptr);
+        FirstMatchClient object;
+        global.lookup(id("Object"), object);
+        EXPECT_NE(object.result(), nullptr) << dirFirst;
     }
 }
 
