@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <string>
 
-// Opens the file read-only in binary mode; -1 when it cannot be opened. A
-// directory fails to open as a missing file does.
+// Opens the file read-only in binary mode; -1 when it cannot be opened. Only
+// a regular file opens: a directory, pipe or device fails as a missing file
+// does, so no read can wait forever.
 int platformOpenRawFile(const std::string& path);
 // The file's length, taken by seeking to its end.
 bool platformRawFileLength(int fd, long long& length);

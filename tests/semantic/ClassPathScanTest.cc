@@ -54,6 +54,7 @@ TEST_F(ClassPathScan, DirectoriesTakeOnlyRealClassFiles) {
     fs::rename(tree.path() + "/p/Upper.class", tree.path() + "/p/Upper.CLASS");
     tree.write("p/.class", "\xca\xfe\xba\xbe");
     tree.write("p/notes.txt", "x");
+    ASSERT_TRUE(makeNamedPipe(tree.path() + "/p/Pipe.class"));
     fs::create_directories(tree.path() + "/p/sub.java");
     tree.writeClass("p/sub.java/Hidden", "java/lang/Object");
     fs::create_directories(tree.path() + "/p/deeper/inner");
@@ -62,6 +63,7 @@ TEST_F(ClassPathScan, DirectoriesTakeOnlyRealClassFiles) {
     EXPECT_NE(remote("p/Good"), nullptr);
     EXPECT_EQ(remote("p/Bad"), nullptr);
     EXPECT_EQ(remote("p/Empty"), nullptr);
+    EXPECT_EQ(remote("p/Pipe"), nullptr);
     EXPECT_NE(remote("p/Upper"), nullptr);
     EXPECT_EQ(global.lookupPath("p/"), nullptr);
     EXPECT_EQ(global.lookupPath("p/notes"), nullptr);

@@ -296,7 +296,10 @@ TEST_F(ZipTest, BadArchivesEndTheProcess) {
 
 TEST_F(ZipTest, ArchiveThatCannotBeOpenedEndsTheProcess) {
     fs::create_directory(dir.file("folder.jar"));
-    for (const std::string& path : {dir.file("missing.jar"), dir.file("folder.jar")}) {
+    // A pipe is refused at once rather than waited on.
+    ASSERT_TRUE(makeNamedPipe(dir.file("pipe.jar")));
+    for (const std::string& path :
+         {dir.file("missing.jar"), dir.file("folder.jar"), dir.file("pipe.jar")}) {
         EXPECT_EXIT(zip_entry_count(path), testing::ExitedWithCode(1),
                     "^Failed to open " + path + " for reading\\.\n$");
         EXPECT_EXIT(readEntry(path, "x"), testing::ExitedWithCode(1),

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -128,4 +129,12 @@ inline ZipTestArchive buildZip(const std::vector<ZipTestEntry>& entries) {
     u32(std::uint32_t(directory));
     u16(0);
     return zip;
+}
+
+// A named pipe at the path, made by the system's own command; false when it
+// could not be made. Nothing ever writes to it, so a reader that opened it
+// would wait forever.
+inline bool makeNamedPipe(const std::string& path) {
+    std::string command = "mkfifo '" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
 }
