@@ -323,6 +323,10 @@ bool ClassFileDictionary::readClassFile() {
         }
     }
 
+    return true;
+}
+
+void ClassFileDictionary::findInterfaces() {
     UserTypeList* last = nullptr;
     for (int i = 0; i < reader_.interfaceCount(); ++i) {
         const char* interfaceName = reader_.interfaceName(i);
@@ -340,7 +344,6 @@ bool ClassFileDictionary::readClassFile() {
             last->setNext(cell);
         last = cell;
     }
-    return true;
 }
 
 void ClassFileDictionary::inheritFrom(ReferenceType* super) {
@@ -374,9 +377,13 @@ void ClassFileDictionary::load() {
         ClassFileDictionary* super = classFileDictionaryOf(next->superClass_);
         next = super != nullptr && !super->isLoaded() && !super->loading_ ? super : nullptr;
     }
+    // A class's interfaces are looked for once its ancestors are loaded, so
+    // the reports of the chain come in the order of a load that follows
+    // each super class as soon as it is found.
     for (size_t i = chain.size(); i-- > 0;) {
         ClassFileDictionary* dictionary = chain[i];
         dictionary->inheritFrom(dictionary->superClass_);
+        dictionary->findInterfaces();
         dictionary->setLoaded(true);
         dictionary->loading_ = false;
     }

@@ -102,9 +102,12 @@ public:
     ClassPathEngine* engine() const { return engine_; }
 
 private:
-    // Reads the class file and enters its members, super class and
-    // interfaces; false after "Unable to read .class file: ".
+    // Reads the class file and enters its members and super class; false
+    // after "Unable to read .class file: ".
     bool readClassFile();
+    // Finds the interfaces of the class read; those not on the class path
+    // are reported and left out.
+    void findInterfaces();
     // Links the loaded super class's members behind this class's own.
     void inheritFrom(ReferenceType* super);
     // The class named by a class-file name, found on the class path.

@@ -392,6 +392,20 @@ TEST_F(ClassFileDictionaryTest, MissingSuperClassesAndInterfaces) {
                                                         "Cannot find interface q/NoIface for "
                                                         "class Orphan"}));
     EXPECT_TRUE(engine.sourceRequests.empty());
+
+    // Along a chain of class files each super class is loaded as soon as it
+    // is found, before the interfaces of the class below it are looked for.
+    engine.texts().clear();
+    tree.writeClass("p/Low", "p/Mid", {"q/NoLow"});
+    tree.writeClass("p/Mid", "p/Orphan", {"q/NoMid"});
+    withTree();
+    ASSERT_NE(remote("p/Low"), nullptr);
+    remote("p/Low")->ensureLoaded();
+    EXPECT_EQ(engine.texts(),
+              (std::vector<std::string>{"Cannot find super q/Gone for class Orphan",
+                                        "Cannot find interface q/NoIface for class Orphan",
+                                        "Cannot find interface q/NoMid for class Mid",
+                                        "Cannot find interface q/NoLow for class Low"}));
 }
 
 TEST_F(ClassFileDictionaryTest, WhileParsingAMissingSuperClassIsLookedForAsASource) {
