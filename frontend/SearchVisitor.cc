@@ -72,15 +72,42 @@ int SearchVisitor::timesOnStack(const Node* node) const {
 
 // ---------------------------------------------------------------- guarded walks
 
+bool SearchVisitor::classMetAtUse() const {
+    if (top_ < 0 || parents_[top_] == nullptr)
+        return false;
+    switch (parents_[top_]->kind()) {
+    case NodeKind::NodeList:
+    case NodeKind::ClassDeclStmt:
+    case NodeKind::LocalClass:
+    case NodeKind::LocalInterface:
+    case NodeKind::AnonymousType:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool SearchVisitor::walkClassBody(ClassOrInterfaceType* type) {
     // The first walk of a body may lead into it once more (a static access
     // to the class from a method reached in it); a third walk on the same
     // path would only repeat the second, for ever.
     if (timesOnStack(type) >= 2)
         return false;
+    // Classes whose bodies name one another (instance initializers that use
+    // each other's static fields) would otherwise be walked again on every
+    // path through those uses: time exponential in the number of classes
+    // (16 such classes, 40 s). Within the walk of a body met at a use, each
+    // further body is therefore walked once.
+    bool counted = classUseWalks_ > 0 || classMetAtUse();
+    if (classUseWalks_ > 0 && !classBodiesWalked_.insert(type).second)
+        return false;
+    if (counted)
+        ++classUseWalks_;
     pushParent(type);
     walk(type->members());
     popParent();
+    if (counted && --classUseWalks_ == 0)
+        classBodiesWalked_.clear();
     return true;
 }
 

@@ -19,6 +19,7 @@
 //   (A.class) and the type of instanceof are the class node itself, so a
 //   class's own instance initializer can lead back into the class. A class
 //   or interface that already stands twice on the parent stack is a leaf.
+//   A body walked at a use walks each further body it leads to once.
 // - walkVariableInitializer: `int x = x;` or `boolean b = !b;` reach the
 //   variable again while its initializer is walked; a variable that is on
 //   the parent stack does not walk its initializer again.
@@ -211,6 +212,10 @@ public:
     // otherwise it answers true. Overrides of visitLocalClass,
     // visitLocalInterface and visitAnonymousType call this in place of
     // letting the member list accept (once per walk of the body they want).
+    // While a body met at a use (the class named in an expression, not held
+    // by a member list or a class declaration statement) is walked, each
+    // further body it leads to is walked once and then answers false like a
+    // class that stands twice on the stack.
     bool walkClassBody(ClassOrInterfaceType* type);
     // Walks a variable's or field's initializer: pushes the declaration, lets
     // the initializer accept when there is one, pops. When the declaration is
@@ -237,6 +242,9 @@ private:
     // How often the node stands on the parent stack; answers only for the
     // kinds the guarded walks ask about.
     int timesOnStack(const Node* node) const;
+    // Whether a class body walked now is met at a use: what stands on top of
+    // the stack is not the member list, class or statement that holds it.
+    bool classMetAtUse() const;
     // Lets the child accept this visitor when it is present.
     void walk(Node* child);
     template <class Cell>
@@ -256,6 +264,9 @@ private:
     // initializers the outermost of them has walked.
     int initializerWalks_ = 0;
     std::unordered_set<const Node*> initializersWalked_;
+    // The class bodies walked inside a body met at a use, while one is.
+    int classUseWalks_ = 0;
+    std::unordered_set<const Node*> classBodiesWalked_;
     // The list cell that a list loop is dispatching through accept; the
     // SearchVisitor operation reached for it walks that cell alone and sets
     // handoffTaken_ so the loop goes on with the next cell.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,77 @@ TEST_F(SearchVisitorGuardTest, PlusChainOfTenThousandTerms) {
     EXPECT_EQ(walker.literals, terms);
     EXPECT_EQ(walker.deepestExpression, terms - 1);
     EXPECT_EQ(walker.deepestStack, terms - 1);
+}
+
+// Counts how often each field is visited: a field no expression names is
+// visited once per walk of its class's body.
+struct FieldVisits : SearchVisitor {
+    void visitFieldDecl(FieldDecl* field) override { ++visits[field]; }
+    std::map<const Node*, int> visits;
+};
+
+// A body walked where its class is used is walked at every such use; inside
+// that walk each further class it names is walked once, not once per use.
+TEST_F(SearchVisitorGuardTest, ClassesMetAtUsesInsideAUseAreWalkedOnce) {
+    // class C { static int n; int markC; }
+    // class B { static int n; int markB; { C.n++; C.n++; } }
+    // class A { void m1() { B.n++; } void m2() { B.n++; } }
+    FieldDecl* nC = field("nC");
+    FieldDecl* markC = field("markC");
+    LocalClass* c = withMembers(makeClass("C"), {nC, markC});
+    FieldDecl* nB = field("nB");
+    FieldDecl* markB = field("markB");
+    LocalClass* b = withMembers(
+        makeClass("B"), {nB, markB,
+                         block({exprStmt(new PostIncrementExpr(new ComponentRef(c, nC))),
+                                exprStmt(new PostIncrementExpr(new ComponentRef(c, nC)))})});
+    LocalClass* a = withMembers(
+        makeClass("A"),
+        {method("m1", block({exprStmt(new PostIncrementExpr(new ComponentRef(b, nB)))})),
+         method("m2", block({exprStmt(new PostIncrementExpr(new ComponentRef(b, nB)))}))});
+    FieldVisits walker;
+    nodes({a, b, c})->accept(walker);
+    expectBalanced(walker);
+    // B: where declared, and at both uses in A.
+    EXPECT_EQ(walker.visits[markB], 3);
+    // C: where declared, at both uses in B's own walk, and once inside each
+    // of the two walks of B at a use.
+    EXPECT_EQ(walker.visits[markC], 5);
+}
+
+// Classes whose instance initializers all name one another: each walk at a
+// use reaches every class once, so the walk grows with a power of the
+// number of classes, not exponentially (walked on every path, 5 classes
+// took 326,010 body walks, 6 took 21 million and 13 seconds, 7 hung).
+TEST_F(SearchVisitorGuardTest, ClassesNamingOneAnotherStayPolynomial) {
+    constexpr int count = 5;
+    std::vector<LocalClass*> classes;
+    std::vector<FieldDecl*> statics;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "K" + std::to_string(i);
+        classes.push_back(makeClass(name.c_str()));
+        statics.push_back(field(("n" + name).c_str()));
+    }
+    NodeList* root = nullptr;
+    for (int i = count; i-- > 0;) {
+        StmtList* uses = nullptr;
+        for (int j = count; j-- > 0;)
+            uses = new StmtList(
+                exprStmt(new PostIncrementExpr(new ComponentRef(classes[j], statics[j]))), uses);
+        classes[i]->setMembers(
+            new NodeList(statics[i], new NodeList(new BlockStmt(uses, at()), nullptr)));
+        root = new NodeList(classes[i], root);
+    }
+    struct BodyWalks : SearchVisitor {
+        void visitLocalClass(LocalClass* type) override { walks += walkClassBody(type) ? 1 : 0; }
+        long walks = 0;
+    } walker;
+    root->accept(walker);
+    expectBalanced(walker);
+    // Each of the count * count uses met where the classes are declared
+    // walks the used body, and from there every class about once.
+    EXPECT_LE(walker.walks, 2 * count * count * count);
+    EXPECT_GT(walker.walks, count * count);
 }
 
 // The walk as the list operations read literally: each cell walks the next
