@@ -1,6 +1,7 @@
 #include "frontend/Identifier.h"
 
 #include "frontend/Node.h"
+#include "frontend/WideText.h"
 
 #include <cstring>
 #include <memory>
@@ -33,15 +34,6 @@ const unsigned char* permutation() {
     return table;
 }
 
-bool sameText(const char16_t* a, const char16_t* b) {
-    while (*a == *b) {
-        if (*a == 0)
-            return true;
-        ++a;
-        ++b;
-    }
-    return false;
-}
 } // namespace
 
 int Identifier::hashOf(const char16_t* text, size_t* length) {

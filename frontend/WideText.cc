@@ -26,6 +26,18 @@ size_t wideLength(const char16_t* text) {
     return n;
 }
 
+bool sameText(const char16_t* a, const char16_t* b) {
+    if (a == nullptr || b == nullptr)
+        return false;
+    while (*a == *b) {
+        if (*a == 0)
+            return true;
+        ++a;
+        ++b;
+    }
+    return false;
+}
+
 char* wcstoscs(const char16_t* text) {
     if (text == nullptr)
         return nullptr;

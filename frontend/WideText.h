@@ -11,6 +11,9 @@
 // The number of characters before the terminator; 0 for none.
 size_t wideLength(const char16_t* text);
 
+// Equal 16-bit texts; false when either is none.
+bool sameText(const char16_t* a, const char16_t* b);
+
 // An 8-bit copy keeping characters 0 to 255; none for none, and none when a
 // character is above 255.
 char* wcstoscs(const char16_t* text);

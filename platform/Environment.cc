@@ -1,5 +1,7 @@
 #include "platform/Environment.h"
 
+#include "platform/WaitStatus.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,11 +65,7 @@ int platformRunShell(const char* command) {
     int status = std::system(command);
     if (status == -1)
         return -1;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return -1;
+    return platformExitCodeOf(status);
 }
 
 bool platformHasTerminal() {

@@ -1,5 +1,7 @@
 #include "platform/Spawn.h"
 
+#include "platform/WaitStatus.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
@@ -45,9 +47,5 @@ int platformSpawnAndWait(const PlatformSpawn& spawn) {
     while (::waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             return -1;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return -1;
+    return platformExitCodeOf(status);
 }

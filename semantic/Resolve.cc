@@ -30,18 +30,6 @@ bool isJavadoc(const Node* node) {
 
 } // namespace
 
-bool sameText(const char16_t* a, const char16_t* b) {
-    if (a == nullptr || b == nullptr)
-        return false;
-    while (*a == *b) {
-        if (*a == 0)
-            return true;
-        ++a;
-        ++b;
-    }
-    return false;
-}
-
 Resolve::Resolve(std::string fileName, JavaParseEngine& engine, ImportDictionary* imports)
     : fileName_(std::move(fileName)), engine_(&engine), imports_(imports), ownImports_(imports),
       messages_(&engine.messages()), states_(engine.resolveStates()), location_(&unknownPosition()),

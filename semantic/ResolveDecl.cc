@@ -1,5 +1,6 @@
 // The resolver's declarations, member names and statements.
 #include "frontend/JavaParseEngine.h"
+#include "frontend/WideText.h"
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/Resolve.h"

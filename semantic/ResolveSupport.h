@@ -105,6 +105,3 @@ void warn(Resolve& resolver, const Parts&... parts) {
 inline Identifier* nameOf(Node* node) {
     return node != nullptr ? node->getID() : nullptr;
 }
-
-// Equal 16-bit texts; false when either is none.
-bool sameText(const char16_t* a, const char16_t* b);

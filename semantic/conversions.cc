@@ -1,20 +1,9 @@
 #include "semantic/conversions.h"
 
+#include "frontend/WideText.h"
 #include "frontend/javanode.h"
 
 namespace {
-bool sameText(const char16_t* a, const char16_t* b) {
-    if (a == nullptr || b == nullptr)
-        return false;
-    while (*a == *b) {
-        if (*a == 0)
-            return true;
-        ++a;
-        ++b;
-    }
-    return false;
-}
-
 bool isPackageNamed(PackageDecl* package, const char16_t* name) {
     return package != nullptr && package->getID() != nullptr &&
            sameText(package->getID()->text(), name);

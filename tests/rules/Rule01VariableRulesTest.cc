@@ -3,40 +3,11 @@
 #include "rules/Rule01Visitor.h"
 #include "rules/Rule02Visitor.h"
 #include "rules/Rule07Visitor.h"
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/SourceCases.h"
 
 namespace {
 
-struct Report {
-    int line;
-    std::string className;
-    std::string message;
-};
-
-struct Case {
-    std::string name;
-    std::string source;
-    std::vector<Report> reports;
-};
-
-// The reports of one rule in Test.java, in the plain rule layout.
-std::string layout(const std::string& description, const std::string& severity,
-                   const std::string& item, const std::vector<Report>& reports) {
-    std::string text;
-    for (const Report& r : reports)
-        text += "[Test.java:" + std::to_string(r.line) + "] " + description + "\n   " + severity +
-                ": Torvane item " + item + " in class " + r.className + "\n   " + r.message +
-                "\n\n";
-    return text;
-}
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+using namespace sourcecases;
 
 // A method of class A whose first line (line 3) is the given declaration,
 // followed by int v1 = c ? v0 : v0; up to v40 (on line 43): each use walks

@@ -3,39 +3,11 @@
 #include "rules/Rule05Visitor.h"
 #include "rules/Rule06Visitor.h"
 #include "rules/Rule12Visitor.h"
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/SourceCases.h"
 
 namespace {
 
-struct Report {
-    int line;
-    std::string className;
-    std::string message;
-};
-
-struct Case {
-    std::string name;
-    std::string source;
-    std::vector<Report> reports;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
-std::string layout(const std::string& description, const std::string& severity,
-                   const std::string& item, const std::vector<Report>& reports) {
-    std::string text;
-    for (const Report& r : reports)
-        text += "[Test.java:" + std::to_string(r.line) + "] " + description + "\n   " + severity +
-                ": Torvane item " + item + " in class " + r.className + "\n   " + r.message +
-                "\n\n";
-    return text;
-}
+using namespace sourcecases;
 
 // ---------------------------------------------------------------- rule 5
 
