@@ -113,12 +113,12 @@ bool JavaVexor::run() {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.empty() || (argument[0] != '-' && argument != ".")) {
-            if (!fileExists(argument))
-                continue;
             if (isRuleFile(argument)) {
-                if (!enforcer.loadRule(argument))
+                if (fileExists(argument) && !enforcer.loadRule(argument))
                     std::cerr << "Error loading rule: " << argument << std::endl;
-            } else {
+            } else if (!argument.empty()) {
+                // A source that does not exist fails to open, as one that
+                // cannot be read does: the parser reports it.
                 engine.addSourceFile(argument);
             }
             continue;
