@@ -43,6 +43,12 @@ std::vector<E2ECase> runCases() {
     auto unableToOpen = [](const std::string& path) {
         return "\":<UNKNOWN:line>\" Unable to open: " + path + "\n>>  <UNKNOWN:sourceline>\n\n";
     };
+    const std::string badUser = "import pkg.Bad;\nclass BadUser {\n    Bad b;\n}\n";
+    const std::string noClassFile =
+        "\":<UNKNOWN:line>\" Unsupported version of .class file: 29472.24947 "
+        "(expected 45.3)\n>>  <UNKNOWN:sourceline>\n\n"
+        "\":<UNKNOWN:line>\" Unable to read .class file: {dir}/lib/pkg/Bad.class\n"
+        ">>  <UNKNOWN:sourceline>\n\n";
     const std::string funnyMessage = "\"Funny.java:2\" Funny character: \\u0023 '#'\n"
                                      ">>      int # x;\n\n";
     const std::string oldClass = "\":<UNKNOWN:line>\" Unsupported version of .class file: 50.0 "
@@ -131,6 +137,23 @@ std::vector<E2ECase> runCases() {
          oldClass + oldClass + userReport("A.java", 1, "A") + "** No parse tree **\n" +
              summaryText(10, 2),
          0},
+        // A class file in a class-path directory that is no class file is
+        // reported, naming it, when a source first uses it; that source
+        // fails as with any class file that cannot be read.
+        {"NoClassFileInADirectory",
+         withClasses({"-classpath", "lib", "BadUser.java", "A.java"}),
+         {{"BadUser.java", badUser}, fileA, {"lib/pkg/Bad.class", "not a class file\n"}},
+         {},
+         "",
+         noClassFile + "Unable to parse \"{dir}/BadUser.java\"\nUnable to parse \"{dir}/A.java\"\n",
+         1},
+        {"NoClassFileInADirectoryUsedLast",
+         withClasses({"-classpath", "lib", "A.java", "BadUser.java"}),
+         {{"BadUser.java", badUser}, fileA, {"lib/pkg/Bad.class", "not a class file\n"}},
+         {},
+         "",
+         noClassFile + "Unable to parse \"{dir}/BadUser.java\"\n",
+         1},
         {"ClassPathWithoutJava",
          {"-classpath", "lib", "A.java"},
          {fileA, {"lib/.keep", ""}},
