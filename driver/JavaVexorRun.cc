@@ -147,6 +147,7 @@ bool JavaVexor::run() {
 
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
+    RuleRunState ruleRun;
     {
         UserLibrary userLibrary(verbosity);
         for (int i = 0; i < fileCount; ++i) {
@@ -164,8 +165,9 @@ bool JavaVexor::run() {
             if (verbosity >= 1)
                 std::cerr << "checking for rule violations in " << name << std::endl;
             if (!builtinRulesOff) {
-                const RuleArguments arguments{name, reportChannel, options.globalSuppressions,
-                                              numericSeverity, options.naming};
+                RuleArguments arguments{name, reportChannel, options.globalSuppressions,
+                                        numericSeverity, options.naming};
+                arguments.run = &ruleRun;
                 for (const BuiltinRule& row : builtinRules()) {
                     std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
                     if (isRuleOn(*rule))
