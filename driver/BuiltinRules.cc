@@ -39,7 +39,7 @@ const std::vector<BuiltinRule>& table() {
         rule<Rule05Visitor>(5),
         rule<Rule06Visitor>(6),
         rule<Rule07Visitor>(7),
-        rule<Rule08Visitor>(8),
+        runRule<Rule08Visitor>(8),
         rule<Rule09Visitor>(9),
         rule<Rule10Visitor>(10),
         rule<Rule11Visitor>(11),

@@ -8,6 +8,8 @@
 // always the number in its class name.
 #pragma once
 
+#include "rules/RuleRunState.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +27,7 @@ struct RuleArguments {
     const SuppressList& suppressions;
     bool numericSeverity;
     const NamingRegexps& naming; // only the naming rules take it
+    RuleRunState* run = nullptr; // none: the rule keeps nothing beyond its file
 };
 
 // The run totals of the two counting rules, which the summary reports.
@@ -60,6 +63,11 @@ std::unique_ptr<RuleVisitor> constructRule(const RuleArguments& a) {
         return std::make_unique<Rule>(a.fileName, a.channel, a.suppressions, a.numericSeverity);
 }
 
+template <class Rule>
+std::unique_ptr<RuleVisitor> constructRunRule(const RuleArguments& a) {
+    return std::make_unique<Rule>(a.fileName, a.channel, a.suppressions, a.numericSeverity, a.run);
+}
+
 // The row's class is known, so the cast needs no run-time type information.
 template <class Rule>
 void addMethodAndFieldTotals(RuleVisitor& visitor, MetricTotals& totals) {
@@ -82,11 +90,16 @@ void addClassTotals(RuleVisitor& visitor, MetricTotals& totals) {
     totals.numInterfaces += rule.numInterfaces();
 }
 
-// Rows: a rule with the four common arguments; a naming rule, which also
-// takes the naming patterns; the two counting rules.
+// Rows: a rule with the four common arguments; one that also takes the
+// run's state; a naming rule, which also takes the naming patterns; the two
+// counting rules.
 template <class Rule>
 constexpr BuiltinRule rule(int number) {
     return {number, &constructRule<Rule, false>, false, nullptr};
+}
+template <class Rule>
+constexpr BuiltinRule runRule(int number) {
+    return {number, &constructRunRule<Rule>, false, nullptr};
 }
 template <class Rule>
 constexpr BuiltinRule namingRule(int number) {

@@ -113,12 +113,12 @@ bool JavaVexor::run() {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.empty() || (argument[0] != '-' && argument != ".")) {
-            if (!fileExists(argument))
-                continue;
             if (isRuleFile(argument)) {
-                if (!enforcer.loadRule(argument))
+                if (fileExists(argument) && !enforcer.loadRule(argument))
                     std::cerr << "Error loading rule: " << argument << std::endl;
-            } else {
+            } else if (!argument.empty()) {
+                // A source that does not exist fails to open, as one that
+                // cannot be read does: the parser reports it.
                 engine.addSourceFile(argument);
             }
             continue;
@@ -147,6 +147,7 @@ bool JavaVexor::run() {
 
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
+    RuleRunState ruleRun;
     {
         UserLibrary userLibrary(verbosity);
         for (int i = 0; i < fileCount; ++i) {
@@ -164,8 +165,9 @@ bool JavaVexor::run() {
             if (verbosity >= 1)
                 std::cerr << "checking for rule violations in " << name << std::endl;
             if (!builtinRulesOff) {
-                const RuleArguments arguments{name, reportChannel, options.globalSuppressions,
-                                              numericSeverity, options.naming};
+                RuleArguments arguments{name, reportChannel, options.globalSuppressions,
+                                        numericSeverity, options.naming};
+                arguments.run = &ruleRun;
                 for (const BuiltinRule& row : builtinRules()) {
                     std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
                     if (isRuleOn(*rule))

@@ -13,7 +13,10 @@
 %define api.pure full
 %define lr.type lalr
 %define parse.error simple
-%expect 14
+/* Ten shift/reduce conflicts, each resolved by shifting as intended: nine
+   where documentation comments may stand in two places (the comment joins
+   the later construct) and the dangling else. */
+%expect 10
 %parse-param {JavaParser& parser}
 %lex-param {JavaParser& parser}
 
@@ -95,7 +98,7 @@ void javayyerror(JavaParser& parser, const char* message) {
 %type <node> unaryNotPlusMinus postfixExpression postIncrement postDecrement
 %type <node> castExpression primary primaryValue primaryName thisWord superWord
 %type <node> fieldAccess arrayAccess methodInvocation argumentsOpt creations creation
-%type <node> anonymousClassMark qualifiedAnonymousClassMark dimExpr name
+%type <node> anonymousClassMark qualifiedCreation innerCreation dimExpr name
 %type <type> superOpt parametersStartMark type typeName primitiveType
 %type <id> identifier declaratorName identifierOpt
 %type <count> dimsOpt dims
@@ -528,6 +531,7 @@ statementExpression
     | postDecrement                           { $$ = new CompoundStmt($1, parser.here()); }
     | methodInvocation                        { $$ = new CompoundStmt($1, parser.here()); }
     | creations                               { $$ = new CompoundStmt($1, parser.here()); }
+    | qualifiedCreation                       { $$ = new CompoundStmt($1, parser.here()); }
     ;
 
 statementExpressionList
@@ -806,12 +810,10 @@ postDecrement
 
 castExpression
     : '(' primitiveType ')' unaryExpression   { $$ = new CastExpr($4, $2); }
-    | '(' primitiveType dims ')' unaryNotPlusMinus
-        { $$ = new CastExpr($5, JavaParser::makeArrayType($2, $3)); }
     | '(' expression ')' unaryNotPlusMinus
         { if (!($$ = parser.cast($4, $2, 0))) YYABORT; }
-    | '(' expression dims ')' unaryNotPlusMinus
-        { if (!($$ = parser.cast($5, $2, $3))) YYABORT; }
+    | '(' typeName dims ')' unaryNotPlusMinus
+        { $$ = new CastExpr($5, JavaParser::makeArrayType($2, $3)); }
     ;
 
 /* ---------------------------------------------------------------- primaries */
@@ -835,6 +837,7 @@ primaryValue
     | arrayAccess             { $$ = $1; }
     | fieldAccess             { $$ = $1; }
     | methodInvocation        { $$ = $1; }
+    | qualifiedCreation       { $$ = $1; }
     ;
 
 primaryName
@@ -842,15 +845,6 @@ primaryName
     | thisWord                                { $$ = $1; }
     | superWord                               { $$ = parser.superName($1); }
     | NULL_                                   { $$ = NullConstant::theNull; }
-    | primitiveType '.' CLASS                 { $$ = parser.classLiteral($1); }
-    | name '.' NEW typeName '(' argumentsOpt ')'
-        { $$ = new ComponentRef($1, new NewExpr($6, $4, nullptr)); }
-    | name '.' NEW typeName '(' argumentsOpt ')' qualifiedAnonymousClassMark classBody
-        { $$ = new ComponentRef($1, parser.endAnonymousClass($8, $6, $9)); }
-    ;
-
-qualifiedAnonymousClassMark
-    : %empty                                  { $$ = parser.beginAnonymousClass($<type>-3); }
     ;
 
 thisWord
@@ -863,17 +857,16 @@ superWord
 
 fieldAccess
     : name '.' thisWord                       { $$ = parser.thisOf($1); }
-    | name '.' thisWord '.' identifier
-        { $$ = new ComponentRef(parser.thisOf($1), new UnresolvedFieldDecl($5)); }
     | name '.' superWord '.' identifier
         { $$ = new ComponentRef(parser.superOf($1), new UnresolvedFieldDecl($5)); }
     | name '.' CLASS                          { $$ = parser.classLiteral($1); }
+    | primitiveType '.' CLASS                 { $$ = parser.classLiteral($1); }
+    | typeName dims '.' CLASS
+        { $$ = parser.classLiteral(JavaParser::makeArrayType($1, $2)); }
     | thisWord '.' identifier                 { $$ = new ComponentRef($1, new UnresolvedFieldDecl($3)); }
     | superWord '.' identifier                { $$ = new ComponentRef($1, new UnresolvedFieldDecl($3)); }
     | creations '.' identifier                { $$ = new ComponentRef($1, new UnresolvedFieldDecl($3)); }
     | primaryValue '.' identifier             { $$ = new ComponentRef($1, new UnresolvedFieldDecl($3)); }
-    | thisWord '.' creations '.' identifier
-        { $$ = new ComponentRef(new ComponentRef($1, $3), new UnresolvedFieldDecl($5)); }
     ;
 
 arrayAccess
@@ -914,6 +907,22 @@ creation
 
 anonymousClassMark
     : %empty                                  { $$ = parser.beginAnonymousClass($<type>-3); }
+    ;
+
+/* A creation of an inner class with its outer instance: outer.new Inner(),
+   this.new Inner(), f().new Inner() { ... }. The name after new is the
+   inner class's simple name, which the resolver looks up in the class of
+   the outer instance. */
+qualifiedCreation
+    : name '.' innerCreation                  { $$ = new ComponentRef($1, $3); }
+    | thisWord '.' innerCreation              { $$ = new ComponentRef($1, $3); }
+    | primaryValue '.' innerCreation          { $$ = new ComponentRef($1, $3); }
+    ;
+
+innerCreation
+    : NEW typeName '(' argumentsOpt ')'       { $$ = new NewExpr($4, $2, nullptr); }
+    | NEW typeName '(' argumentsOpt ')' anonymousClassMark classBody
+        { $$ = parser.endAnonymousClass($6, $4, $7); }
     ;
 
 dimExprs

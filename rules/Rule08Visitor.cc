@@ -4,8 +4,10 @@
 #include "semantic/UserType.h"
 
 Rule08Visitor::Rule08Visitor(std::string fileName, JavaMessageStrategy& channel,
-                             const SuppressList& suppressions, bool numericSeverity)
-    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+                             const SuppressList& suppressions, bool numericSeverity,
+                             RuleRunState* run)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity),
+      reported_(run != nullptr ? run->reportedClasses : ownReported_) {
     description("Instantiated classes should be made final");
     ruleNumber("8");
     severity("I");
@@ -20,6 +22,8 @@ void Rule08Visitor::visitNodeList(NodeList* list) {
     if (!fileList)
         return;
     for (LocalClass* type : created_) {
+        if (!reported_.insert(type).second)
+            continue;
         pushClassName(type);
         setSourceInfo(type->sourceInfo());
         warning("Class " + className() + " should be final");
@@ -32,7 +36,7 @@ void Rule08Visitor::visitLocalClass(LocalClass* type) {
     if (name == nullptr || classNameInStack(sourceText(name->simpleName())))
         return;
     if (inNew_) {
-        if (!type->hasModifier(JavaModifiers::Final) && createdNames_.insert(name).second)
+        if (!type->hasModifier(JavaModifiers::Final) && createdClasses_.insert(type).second)
             created_.push_back(type);
         return;
     }

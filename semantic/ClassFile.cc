@@ -585,6 +585,9 @@ bool ClassFile::read(ClassFileInput& in) {
         in.readU4();
     uint16_t minor = in.readU2();
     uint16_t major = in.readU2();
+    // A version read from bytes the file does not have is no version.
+    if (in.truncated())
+        return false;
     if (major != 45 || minor != 3) {
         report("Unsupported version of .class file: " + std::to_string(major) + "." +
                std::to_string(minor) + " (expected 45.3)");

@@ -28,14 +28,15 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
     return true;
 }
 
-bool hasClassMagic(const std::string& path) {
+// A class file is taken whatever its content, as an archive entry is: one
+// that is no class file is reported, naming the file, when it is first used,
+// so that a source using it does not go unchecked without a word.
+bool opensForReading(const std::string& path) {
     int fd = platformOpenRawFile(path);
     if (fd < 0)
         return false;
-    unsigned char magic[4];
-    bool read = platformReadRawFile(fd, 0, magic, sizeof magic);
     platformCloseRawFile(fd);
-    return read && magic[0] == 0xCA && magic[1] == 0xFE && magic[2] == 0xBA && magic[3] == 0xBE;
+    return true;
 }
 
 // A class file is used unless a source beside it was written later.
@@ -112,7 +113,7 @@ bool PackageScanner::visit(const std::string& name) {
     std::string path = base_ + name;
     if (name.size() > 6 && loadClassFiles_ && endsWithIgnoringCase(name, ".class")) {
         ClassPathEngine* engine = target_->engine();
-        if (hasClassMagic(path) && notOlderThanSource(path) &&
+        if (opensForReading(path) && notOlderThanSource(path) &&
             (engine == nullptr || !engine->isSourceFile(path)))
             addRemoteType(owner_, target_, std::string_view(name).substr(0, name.size() - 6),
                           Fileunit(path));

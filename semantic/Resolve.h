@@ -263,6 +263,8 @@ private:
     void checkCast(CastExpr* cast);
     void resolveConstructorCall(CallExprNode* call, const char* word);
     bool resolveCreation(NewExpr* creation, ReferenceType* type);
+    void resolveQualifiedCreation(ComponentRef* access, NewExpr* creation);
+    Node* memberClass(ReferenceType* scope, Identifier* name);
     void warnOperator(int kind);
     bool isStringExpression(Node* expression) const;
 

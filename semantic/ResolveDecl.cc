@@ -329,7 +329,7 @@ void Resolve::visitComponentRef(ComponentRef* access) {
         if (resolveMember(access))
             return;
     } else if (member != nullptr && member->kind() == NodeKind::NewExpr) {
-        member->accept(*this);
+        resolveQualifiedCreation(access, static_cast<NewExpr*>(member));
     }
     result_ = access;
 }

@@ -12,6 +12,8 @@
 #include "semantic/conversions.h"
 #include "semantic/overload.h"
 
+#include <unordered_set>
+
 namespace {
 
 Type* typeOf(const Node* expression) {
@@ -815,6 +817,67 @@ bool Resolve::resolveCreation(NewExpr* creation, ReferenceType* type) {
     else
         warn(*this, "No valid constructor for type ", type->name(), " found");
     return true;
+}
+
+// outer.new Inner(): the class created is the member class of that name of
+// the outer instance's class (an anonymous class extends it), not a class
+// of the same name around the creation. When the outer class has no such
+// member, the name keeps what the parser bound it to.
+void Resolve::resolveQualifiedCreation(ComponentRef* access, NewExpr* creation) {
+    Node* outer = access->left();
+    ReferenceType* scope = nullptr;
+    if (outer != nullptr && outer->isA(NodeCategory::Reference))
+        scope = static_cast<ReferenceType*>(outer);
+    else if (outer != nullptr && outer->type() != nullptr &&
+             outer->type()->isA(NodeCategory::Reference))
+        scope = static_cast<ReferenceType*>(outer->type());
+    LocalClass* anonymous = asLocalClass(creation->type());
+    if (anonymous != nullptr && !anonymous->isAnonymous())
+        anonymous = nullptr;
+    Node* named = anonymous != nullptr ? anonymous->superclass() : creation->type();
+    // A placeholder (UnresolvedUserType) counts as a class or interface.
+    if (scope != nullptr && named != nullptr && named->getID() != nullptr &&
+        named->isA(NodeCategory::ClassOrInterface)) {
+        if (Node* found = memberClass(scope, named->getID())) {
+            if (anonymous != nullptr)
+                anonymous->setSuperclass(static_cast<ReferenceType*>(found));
+            else
+                creation->setType(static_cast<ReferenceType*>(found));
+        }
+    }
+    creation->accept(*this);
+}
+
+// The member class of that simple name of a class, inherited ones included;
+// none when it has none.
+Node* Resolve::memberClass(ReferenceType* scope, Identifier* name) {
+    if (ScopedType* scoped = asScopedType(scope))
+        scope = asReferenceType(scoped->inner());
+    auto declared = [](Node* found) {
+        return found != nullptr && found->isA(NodeCategory::ClassOrInterface) &&
+               found->kind() != NodeKind::UnresolvedUserType;
+    };
+    if (asRemoteUserType(scope) == nullptr) {
+        Node* found = memberOfContext(scope, name);
+        return declared(found) ? found : nullptr;
+    }
+    // A class file's member class Outer.Inner is the class Outer$Inner of
+    // its package.
+    std::unordered_set<ReferenceType*> seen;
+    for (ReferenceType* cls = scope; cls != nullptr && seen.insert(cls).second;
+         cls = cls->superclass()) {
+        RemoteUserType* remote = asRemoteUserType(cls);
+        if (remote == nullptr || remote->package() == nullptr || remote->name() == nullptr)
+            break;
+        std::u16string text = remote->name()->text();
+        text += u'$';
+        text += name->simpleName();
+        FirstMatchClient client;
+        remote->package()->lookup(Identifier::intern(text.c_str()), client);
+        if (declared(client.result()))
+            return client.result();
+    }
+    return nullptr;
 }
 
 void Resolve::visitCondExpr(CondExpr* conditional) {

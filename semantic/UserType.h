@@ -101,6 +101,9 @@ public:
     virtual Identifier* nextAnonymousName();
 
     void setSuperclass(ReferenceType* superclass) { superclass_ = superclass; }
+    // The parser names anonymous classes "1", "2", ...; no declared class
+    // name begins with a digit.
+    bool isAnonymous() const;
 
 private:
     ReferenceType* superclass_ = nullptr;

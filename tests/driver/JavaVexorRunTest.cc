@@ -7,6 +7,7 @@
 #include "driver/MessageFormat.h"
 #include "driver/NamingRegexps.h"
 #include "driver/RulesOff.h"
+#include "rules/Rule08Visitor.h"
 #include "rules/RuleVisitor.h"
 #include "semantic/UserType.h"
 #include "support/Pathname.h"
@@ -267,6 +268,34 @@ TEST_F(JavaVexorRunTest, ParseFailureChecksNothing) {
     EXPECT_EQ(r.err, "\"B.java:2\" Funny character: \\u0023 '#'\n>>      int # x;\n\n"
                      "Unable to parse \"" +
                          absolutePath("B.java") + "\"\n");
+}
+
+// Rule 8 reports a class once in a run, in the check of the first file that
+// creates it, whatever the order of the files; a second run reports it again.
+TEST_F(JavaVexorRunTest, RuleEightReportsAClassOncePerRun) {
+    const std::vector<BuiltinRule> rows = {runRule<Rule08Visitor>(8)};
+    replaceBuiltinRules(&rows);
+    dir.write("A.java", "class A {\n}\n");
+    dir.write("B.java", "class B {\n    Object a = new A();\n}\n");
+    dir.write("C.java", "class C {\n    Object a = new A();\n    Object b = new B();\n}\n");
+    auto finalReport = [](const std::string& file, const std::string& className) {
+        return "[" + file +
+               ":1] Instantiated classes should be made final\n"
+               "   Informational: Torvane item 8 in class " +
+               className + "\n   Class " + className + " should be final\n\n";
+    };
+    CountedRef<Message> metrics(new JavaMetricMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 3));
+    const std::string expected = finalReport("A.java", "A") + finalReport("B.java", "B") +
+                                 makeSummaryLayout()->format(metrics) + "\n";
+    for (const std::vector<std::string>& files :
+         {std::vector<std::string>{"A.java", "B.java", "C.java"},
+          std::vector<std::string>{"C.java", "B.java", "A.java"}}) {
+        for (int round = 0; round < 2; ++round) {
+            const Outcome r = run(files);
+            EXPECT_TRUE(r.result);
+            EXPECT_EQ(r.err, expected) << files[0] << " first, round " << round;
+        }
+    }
 }
 
 TEST_F(JavaVexorRunTest, ArgumentsReplacedForTheCompiler) {

@@ -1,5 +1,8 @@
 // The expressions, literals and types the grammar actions build.
 #include "ParserTestEngine.h"
+#include "frontend/Recon.h"
+
+#include <sstream>
 
 namespace {
 
@@ -275,6 +278,158 @@ TEST_F(ParserExpressions, MemberAccessesAndCalls) {
     ASSERT_NE(chained, nullptr);
     EXPECT_EQ(chained->qualifier()->kind(), NodeKind::ExplicitCallExpr);
     EXPECT_EQ(chained->member()->getID(), id("h"));
+}
+
+// A creation with its outer instance is a member access whose member is the
+// creation, whatever the outer instance is written as; the result is a
+// primary like any other.
+TEST_F(ParserExpressions, QualifiedCreationsTakeAnyPrimaryAsOuterInstance) {
+    const struct {
+        const char* source;
+        int qualifierKind;
+    } cases[] = {
+        {"outer.new Inner()", NodeKind::UnresolvedFieldDecl},
+        {"a.b.new Inner(1, 2)", NodeKind::ComponentRef},
+        {"this.new Inner()", NodeKind::ThisDecl},
+        {"A.this.new Inner()", NodeKind::ComponentRef},
+        {"f().new Inner()", NodeKind::ExplicitCallExpr},
+        {"a[0].new Inner()", NodeKind::ArrayRef},
+        {"(outer).new Inner()", NodeKind::UnresolvedFieldDecl},
+        {"new Outer().new Inner()", NodeKind::NewExpr},
+        {"outer.new Middle().new Inner()", NodeKind::ComponentRef},
+    };
+    for (const auto& c : cases) {
+        ComponentRef* creation = asComponentRef(expression(c.source));
+        ASSERT_NE(creation, nullptr) << c.source;
+        EXPECT_EQ(creation->qualifier()->kind(), c.qualifierKind) << c.source;
+        NewExpr* inner = asNewExpr(creation->member());
+        ASSERT_NE(inner, nullptr) << c.source;
+        EXPECT_EQ(inner->type()->getID(), id("Inner")) << c.source;
+    }
+    auto* arguments = asNewExpr(asComponentRef(expression("a.b.new Inner(1, 2)"))->member());
+    EXPECT_EQ(NodeList::length(asNodeList(arguments->arguments())), 2);
+
+    // Members of the new object, and the same creation as a statement.
+    auto* call = static_cast<ExplicitCallExpr*>(expression("outer.new Inner().run()"));
+    ASSERT_EQ(call->kind(), NodeKind::ExplicitCallExpr);
+    ComponentRef* callee = asComponentRef(call->callee());
+    ASSERT_NE(callee, nullptr);
+    EXPECT_EQ(callee->member()->getID(), id("run"));
+    EXPECT_NE(asNewExpr(asComponentRef(callee->qualifier())->member()), nullptr);
+    ComponentRef* field = asComponentRef(expression("this.new Inner().x"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(asComponentRef(field->qualifier())->qualifier()->kind(), NodeKind::ThisDecl);
+
+    ASSERT_TRUE(parse("class A { void f() { outer.new Inner(); } }"));
+    auto* f = asNamedFunctionDecl(firstType()->members()->item());
+    auto* statement = asCompoundStmt(f->body()->statements()->item());
+    ASSERT_NE(statement, nullptr);
+    EXPECT_EQ(statement->expression()->kind(), NodeKind::ComponentRef);
+    EXPECT_TRUE(engine_->seen().empty());
+}
+
+TEST_F(ParserExpressions, AQualifiedCreationMayDeclareAnAnonymousClass) {
+    ASSERT_TRUE(parse("class A { void f() { Object v = outer.new Inner(1) { int x; }; } }"));
+    EXPECT_EQ(syntaxOutput, "");
+    ClassOrInterfaceType* a = firstType();
+    LocalClass* anonymous = nullptr;
+    NamedFunctionDecl* f = nullptr;
+    for (Node* member : items(a->members())) {
+        if (asLocalClass(member) != nullptr)
+            anonymous = asLocalClass(member);
+        if (asNamedFunctionDecl(member) != nullptr)
+            f = asNamedFunctionDecl(member);
+    }
+    ASSERT_NE(anonymous, nullptr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(anonymous->getID(), id("1"));
+    EXPECT_EQ(anonymous->superclass()->getID(), id("Inner"));
+    DeclStmt* decl = asDeclStmt(f->body()->statements()->item());
+    ComponentRef* creation = asComponentRef(asVarDecl(decl->declarations()->item())->initializer());
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->qualifier()->getID(), id("outer"));
+    EXPECT_EQ(asNewExpr(creation->member())->type(), anonymous);
+}
+
+TEST_F(ParserExpressions, ClassLiteralsOfArrayTypes) {
+    const struct {
+        const char* source;
+        int dimensions;
+        const char* element;
+    } cases[] = {
+        {"String[].class", 1, "String"},
+        {"java.lang.String[][].class", 2, nullptr},
+        {"int[].class", 1, nullptr},
+        {"byte[][][].class", 3, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto* literal = static_cast<ClassObjectDecl*>(expression(c.source));
+        ASSERT_EQ(literal->kind(), NodeKind::ClassObjectDecl) << c.source;
+        EXPECT_EQ(literal->type(), engine_->classClass()) << c.source;
+        Node* type = literal->namedType();
+        for (int i = 0; i < c.dimensions; ++i) {
+            ArrayType* array = asArrayType(type);
+            ASSERT_NE(array, nullptr) << c.source;
+            EXPECT_EQ(array->dimension(), nullptr) << c.source;
+            type = array->component();
+        }
+        EXPECT_EQ(asArrayType(type), nullptr) << c.source;
+        if (c.element != nullptr) {
+            EXPECT_EQ(type->getID(), id(c.element)) << c.source;
+        }
+    }
+    EXPECT_EQ(asArrayType(static_cast<ClassObjectDecl*>(expression("int[].class"))->namedType())
+                  ->component(),
+              IntType::theInt);
+    // A class literal is a primary: its members can be used, in an
+    // expression and as a statement.
+    for (const char* source : {"int.class.getName()", "String[].class.getName()"}) {
+        auto* call = static_cast<ExplicitCallExpr*>(expression(source));
+        ASSERT_EQ(call->kind(), NodeKind::ExplicitCallExpr) << source;
+        EXPECT_EQ(asComponentRef(call->callee())->qualifier()->kind(), NodeKind::ClassObjectDecl)
+            << source;
+    }
+    EXPECT_TRUE(parse("class A { void f() { int[].class.getName(); } }"));
+    EXPECT_EQ(syntaxOutput, "");
+    EXPECT_TRUE(engine_->seen().empty());
+}
+
+// Printed as Java and read again, the tree prints the same text.
+TEST_F(ParserExpressions, QualifiedCreationsAndArrayClassLiteralsRoundTripThroughThePrinter) {
+    const std::string source =
+        "class A {\n"
+        "    class Inner { int x; Inner(int v) {} }\n"
+        "    A outer;\n"
+        "    A self() { return this; }\n"
+        "    void f(A other) {\n"
+        "        Inner a = outer.new Inner(1);\n"
+        "        Inner b = this.new Inner(2);\n"
+        "        Inner c = A.this.new Inner(3);\n"
+        "        int d = other.self().new Inner(4).x;\n"
+        "        Object e = new A().new Inner(5);\n"
+        "        other.new Inner(6);\n"
+        "        Class g = String[].class;\n"
+        "        Class h = int[][].class;\n"
+        "        String n = int.class.getName() + Object[].class.getName();\n"
+        "    }\n"
+        "}\n";
+    auto print = [](Node* root) {
+        std::ostringstream out;
+        Recon recon(&out);
+        root->accept(recon);
+        return out.str();
+    };
+    ASSERT_TRUE(parse(source));
+    ASSERT_EQ(syntaxOutput, "");
+    const std::string first = print(parser_->root());
+    for (const char* piece :
+         {"outer.new Inner(1)", "this.new Inner(2)", "A.this.new Inner(3)",
+          "other.self().new Inner(4).x", "new A().new Inner(5)", "other.new Inner(6);",
+          "String[].class", "int[][].class", "int.class.getName()", "Object[].class.getName()"})
+        EXPECT_NE(first.find(piece), std::string::npos) << piece << " in\n" << first;
+    ASSERT_TRUE(parse(first, "Printed.java"));
+    ASSERT_EQ(syntaxOutput, "") << first;
+    EXPECT_EQ(print(parser_->root()), first);
 }
 
 TEST_F(ParserExpressions, AVeryLongInitializerParses) {

@@ -27,10 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
         "class A { void f() { int[] a = new int[]; } }", "class A { void f() { case 1: } }",
         "class A { A() { super(); super(); } }", "class A { void f() { a = (int) ; } }",
         "class A { const int x; }", "class A { void f() { for (int i = 0, int j = 0; ;) ; } }",
-        "class A { void f() { x.new Y(); } }", "class A { int x = y.(z); }",
-        "class A { void f() } }", "class A { void f() { try { } } }",
-        "class A { void f() { do x(); } }", "class A { void f() { switch (x) { default } } }",
-        "class A { void f() { int; } }"));
+        "class A { void f() { x.new Y; } }", "class A { int x = y.(z); }", "class A { void f() } }",
+        "class A { void f() { try { } } }", "class A { void f() { do x(); } }",
+        "class A { void f() { switch (x) { default } } }", "class A { void f() { int; } }",
+        "class A { Object o = (f() []) x; }"));
 
 TEST_F(ParserInput, ALexicalErrorFailsThisParseAndEveryLaterOne) {
     EXPECT_FALSE(parse("class A {\n  int x = 09;\n  int y = 1; #\n}\n"));

@@ -113,6 +113,7 @@ struct AbandonCase {
 };
 
 TEST_F(ParserNames, NamesThatCannotBeUsedAbandonTheFileWithAWarning) {
+    engine_->addPackage("java");
     LocalClass* base = engine_->addClass("Base");
     base->setMembers(new NodeList(new NamedFunctionDecl(base, id("m"), IntType::theInt, nullptr,
                                                         nullptr, nullptr, SourceInfo())));
@@ -125,7 +126,7 @@ TEST_F(ParserNames, NamesThatCannotBeUsedAbandonTheFileWithAWarning) {
         {"class A { int i; int j = i.k; }", "Unable to take component of non-type."},
         // A cast whose target names no type.
         {"class A { Object o = (1 + 2) x; }", "Bad argument in type context"},
-        {"class A { Object o = (f() []) x; }", "Bad argument in type context"},
+        {"class A { Object o = (java []) x; }", "Bad argument in type context"},
     };
     for (const AbandonCase& c : cases) {
         engine_->clearMessages();

@@ -86,10 +86,10 @@ std::vector<E2ECase> optionCases() {
         // The old format delivers only tagged report options.
         {"OldFormatFile",
          {"A.java"},
-         {{"caldrix.ini", "reportfile <compile> old.txt\npatchlevel 1 2 3\n"}},
-         {},
+         {{"A.java", ""}, {"caldrix.ini", "reportfile <compile> old.txt\npatchlevel 1 2 3\n"}},
+         {{"CLASSPATH", "{classlib}"}},
          "# Please convert ./caldrix.ini to a .tvrc file\n",
-         "** LintaraJava messages will be written to old.txt **\n" + summaryText(0, 0),
+         "** LintaraJava messages will be written to old.txt **\n" + summaryText(1, 1),
          0,
          {{"old.txt", ""}}},
         {"IncludedOptionFile",

@@ -40,6 +40,15 @@ std::vector<E2ECase> runCases() {
     for (int i = 0; i < 300000; ++i)
         deepExpression += "1 + ";
     deepExpression += "1;\n    }\n}\n";
+    auto unableToOpen = [](const std::string& path) {
+        return "\":<UNKNOWN:line>\" Unable to open: " + path + "\n>>  <UNKNOWN:sourceline>\n\n";
+    };
+    const std::string badUser = "import pkg.Bad;\nclass BadUser {\n    Bad b;\n}\n";
+    const std::string noClassFile =
+        "\":<UNKNOWN:line>\" Unsupported version of .class file: 29472.24947 "
+        "(expected 45.3)\n>>  <UNKNOWN:sourceline>\n\n"
+        "\":<UNKNOWN:line>\" Unable to read .class file: {dir}/lib/pkg/Bad.class\n"
+        ">>  <UNKNOWN:sourceline>\n\n";
     const std::string funnyMessage = "\"Funny.java:2\" Funny character: \\u0023 '#'\n"
                                      ">>      int # x;\n\n";
     const std::string oldClass = "\":<UNKNOWN:line>\" Unsupported version of .class file: 50.0 "
@@ -54,13 +63,31 @@ std::vector<E2ECase> runCases() {
          "",
          summaryText(4, 1),
          0},
-        {"MissingFilesAreSkipped",
+        // A source that does not exist, or that is a directory, cannot be
+        // opened: the run fails, and so does every file parsed after it.
+        {"MissingSourceFailsTheRun",
          withClasses({"Missing.java", "A.java", "A.java"}),
          {fileA},
          {},
          "",
-         summaryText(4, 1),
-         0},
+         unableToOpen("{dir}/Missing.java") +
+             "Unable to parse \"{dir}/Missing.java\"\nUnable to parse \"{dir}/A.java\"\n",
+         1},
+        {"MissingSourceAfterAGoodOne",
+         withClasses({"A.java", "Missing.java"}),
+         {fileA},
+         {},
+         "",
+         unableToOpen("{dir}/Missing.java") + "Unable to parse \"{dir}/Missing.java\"\n",
+         1},
+        {"DirectoryAsSource",
+         withClasses({"lib", "A.java"}),
+         {fileA, {"lib/.keep", ""}},
+         {},
+         "",
+         unableToOpen("{dir}/lib") +
+             "Unable to parse \"{dir}/lib\"\nUnable to parse \"{dir}/A.java\"\n",
+         1},
         {"SummaryReportOff",
          withClasses({"-Zoi", "summaryreport off", "A.java"}),
          {fileA},
@@ -110,6 +137,23 @@ std::vector<E2ECase> runCases() {
          oldClass + oldClass + userReport("A.java", 1, "A") + "** No parse tree **\n" +
              summaryText(10, 2),
          0},
+        // A class file in a class-path directory that is no class file is
+        // reported, naming it, when a source first uses it; that source
+        // fails as with any class file that cannot be read.
+        {"NoClassFileInADirectory",
+         withClasses({"-classpath", "lib", "BadUser.java", "A.java"}),
+         {{"BadUser.java", badUser}, fileA, {"lib/pkg/Bad.class", "not a class file\n"}},
+         {},
+         "",
+         noClassFile + "Unable to parse \"{dir}/BadUser.java\"\nUnable to parse \"{dir}/A.java\"\n",
+         1},
+        {"NoClassFileInADirectoryUsedLast",
+         withClasses({"-classpath", "lib", "A.java", "BadUser.java"}),
+         {{"BadUser.java", badUser}, fileA, {"lib/pkg/Bad.class", "not a class file\n"}},
+         {},
+         "",
+         noClassFile + "Unable to parse \"{dir}/BadUser.java\"\n",
+         1},
         {"ClassPathWithoutJava",
          {"-classpath", "lib", "A.java"},
          {fileA, {"lib/.keep", ""}},
@@ -301,8 +345,7 @@ std::vector<E2ECase> runCases() {
          userReport("Deep.java", 1, "Deep"),
          0},
         {"VerbosityBeyondRange",
-         withClasses({"-Zoi", "verbosity 99999999999999999999", "-Zoi", "summaryreport off",
-                      "Missing.java"}),
+         withClasses({"-Zoi", "verbosity 99999999999999999999", "-Zoi", "summaryreport off"}),
          {},
          {},
          "",

@@ -36,6 +36,12 @@ const RuleCase cases[] = {
      testJava("class Outer {\n  static class Inner {}\n  static final class Done {}\n}\n"
               "class B { void f() { new Outer.Inner(); new Outer.Done(); } }\n"),
      {{"Test.java:2", "Inner", "Class Inner should be final"}}},
+    {"two classes of one name, each reported",
+     testJava(
+         "class A {\n  class In {}\n}\n"
+         "class B {\n  class In {}\n  void f(A a) { a.new In(); new In(); this.new In(); }\n}\n"),
+     {{"Test.java:2", "In", "Class In should be final"},
+      {"Test.java:5", "In", "Class In should be final"}}},
     {"anonymous classes are final",
      testJava("class B {\n  Runnable r = new Runnable() { public void run() {} };\n"
               "  void f() { new Object() {}; }\n}\n"),

@@ -439,12 +439,8 @@ TEST(ClassFileReader, EveryCutFailsTheLoad) {
             continue;
         Loaded l(bytes.substr(0, length));
         EXPECT_FALSE(l.ok) << length;
-        ASSERT_EQ(l.texts().size(), 1u) << length;
-        if (length < 8) {
-            EXPECT_EQ(l.texts()[0].rfind("Unsupported version", 0), 0u) << length;
-        } else {
-            EXPECT_EQ(l.texts()[0], "Truncated .class file") << length;
-        }
+        // Also within the version: a version read past the end is none.
+        EXPECT_EQ(l.texts(), std::vector<std::string>{"Truncated .class file"}) << length;
     }
 }
 

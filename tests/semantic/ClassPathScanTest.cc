@@ -46,7 +46,9 @@ TEST_F(ClassPathScan, ASourceWrittenLaterHidesItsClassFile) {
         EXPECT_EQ(remote((std::string("p/") + c.name).c_str()) != nullptr, c.taken) << c.name;
 }
 
-TEST_F(ClassPathScan, DirectoriesTakeOnlyRealClassFiles) {
+// Every class file that opens is taken, as archive entries are: one that is
+// no class file is reported when it is read, not skipped without a word.
+TEST_F(ClassPathScan, DirectoriesTakeEveryClassFileThatOpens) {
     tree.writeClass("p/Good", "java/lang/Object");
     tree.write("p/Bad.class", "not a class file");
     tree.write("p/Empty.class", "");
@@ -61,8 +63,8 @@ TEST_F(ClassPathScan, DirectoriesTakeOnlyRealClassFiles) {
     tree.writeClass("p/deeper/inner/Deep", "java/lang/Object");
     GlobalDictionary& global = withTree();
     EXPECT_NE(remote("p/Good"), nullptr);
-    EXPECT_EQ(remote("p/Bad"), nullptr);
-    EXPECT_EQ(remote("p/Empty"), nullptr);
+    EXPECT_NE(remote("p/Bad"), nullptr);
+    EXPECT_NE(remote("p/Empty"), nullptr);
     EXPECT_EQ(remote("p/Pipe"), nullptr);
     EXPECT_NE(remote("p/Upper"), nullptr);
     EXPECT_EQ(global.lookupPath("p/"), nullptr);
@@ -70,6 +72,14 @@ TEST_F(ClassPathScan, DirectoriesTakeOnlyRealClassFiles) {
     EXPECT_EQ(global.lookupPackage("p.sub.java"), global.lookupPackage("p"));
     EXPECT_NE(remote("p/deeper/inner/Deep"), nullptr);
     EXPECT_TRUE(engine.texts().empty());
+    remote("p/Bad")->ensureLoaded();
+    remote("p/Empty")->ensureLoaded();
+    EXPECT_EQ(
+        engine.texts(),
+        (std::vector<std::string>{
+            "Unsupported version of .class file: 29472.24947 (expected 45.3)",
+            "Unable to read .class file: " + tree.path() + "/p/Bad.class", "Truncated .class file",
+            "Unable to read .class file: " + tree.path() + "/p/Empty.class"}));
 }
 
 TEST_F(ClassPathScan, ArchivesTakeEveryClassEntryUnread) {
