@@ -49,12 +49,3 @@ std::string NamingRule::simpleName(ClassOrInterfaceType* type) {
 std::string NamingRule::declarationName(Decl* decl) {
     return sourceText(decl == nullptr ? nullptr : decl->nameText());
 }
-
-bool NamingRule::isAnonymous(ClassOrInterfaceType* type) {
-    Identifier* name = type == nullptr ? nullptr : type->name();
-    if (name == nullptr || name->text() == nullptr)
-        return false;
-    // No identifier of the language begins with a digit.
-    const char16_t first = name->text()[0];
-    return first >= u'0' && first <= u'9';
-}

@@ -39,9 +39,6 @@ protected:
     static std::string simpleName(ClassOrInterfaceType* type);
     // The name of a declaration as 8-bit text.
     static std::string declarationName(Decl* decl);
-    // The parser names anonymous classes "1", "2", ...; a user cannot
-    // rename them, so no naming rule checks them.
-    static bool isAnonymous(ClassOrInterfaceType* type);
 
 private:
     RegExp pattern_;

@@ -5,20 +5,6 @@
 #include "semantic/Type.h"
 #include "semantic/UserType.h"
 
-namespace {
-
-// Anonymous classes are named "1", "2", ... after their enclosing class's
-// count; no declared class name starts with a digit.
-bool isAnonymous(LocalClass* type) {
-    Identifier* name = type->getID();
-    if (name == nullptr)
-        return false;
-    const char16_t* text = name->simpleName();
-    return text[0] >= u'0' && text[0] <= u'9';
-}
-
-} // namespace
-
 Rule01Visitor::Rule01Visitor(std::string fileName, JavaMessageStrategy& channel,
                              const SuppressList& suppressions, bool numericSeverity)
     : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
@@ -55,15 +41,7 @@ void Rule01Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
 void Rule01Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl*) {}
 
 void Rule01Visitor::visitDeclStmt(DeclStmt* stmt) {
-    // Kept and put back: a class walked inside an initializer has
-    // declarations of its own.
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 void Rule01Visitor::visitVarDecl(VarDecl* decl) {

@@ -42,13 +42,7 @@ void Rule02Visitor::visitBlockStmt(BlockStmt* stmt) {
 }
 
 void Rule02Visitor::visitDeclStmt(DeclStmt* stmt) {
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 // The right operand is read before the left one is written; everything in

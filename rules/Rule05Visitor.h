@@ -23,13 +23,7 @@ public:
     void visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) override;
 
 private:
-    void walkAncestor(LocalClass* type);
-
     std::vector<FieldDecl*> fields_;
-    bool buildVarList_ = false;
-    bool doAncestors_ = false;
-    bool inAncestor_ = false;
+    AncestorWalk walk_;
     std::string ancestorName_;
-    // The class being examined and the ancestors walked for it so far.
-    std::vector<LocalClass*> chain_;
 };

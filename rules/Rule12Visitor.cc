@@ -80,15 +80,8 @@ void Rule12Visitor::visitInitializerDecl(InitializerDecl* decl) {
 void Rule12Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {}
 
 void Rule12Visitor::visitDeclStmt(DeclStmt* stmt) {
-    if (collecting_)
-        return;
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    if (!collecting_)
+        walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 // Uses of variables, and declarations outside declaration statements, are

@@ -1,29 +1,41 @@
 #include "driver/BuiltinRules.h"
+#include "driver/MessageStrategy.h"
+#include "driver/NamingRegexps.h"
+#include "driver/Strategies.h"
+#include "rules/RuleVisitor.h"
+#include "rules/SuppressList.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 
-// The rows that exist stand in ascending rule number, each at a number of the
-// complete table; the naming rules and the two counting rules are where the
-// driver expects them.
+namespace {
+
+class NoOutput : public MessageStrategy {
+public:
+    void print(CountedRef<Message>) override {}
+};
+
+} // namespace
+
+// Every row builds a rule; the rows stand in ascending rule number, each a
+// number of the complete table, and only rules 40 and 41 add to the totals.
 TEST(BuiltinRuleTableTest, RowsInRuleNumberOrder) {
-    const std::vector<int>& numbers = builtinRuleNumbers();
-    ASSERT_EQ(numbers.size(), 62u);
-    EXPECT_EQ(numbers.front(), 1);
-    EXPECT_EQ(numbers.back(), 66);
-    for (int never : {4, 27, 32, 43})
-        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), never), 0) << never;
-    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
-
+    NoOutput output;
+    JavaMessageStrategy channel(&output);
+    SuppressList suppressions;
+    NamingRegexps naming;
+    const RuleArguments arguments{"A.java", channel, suppressions, false, naming};
     int previous = 0;
     for (const BuiltinRule& row : builtinRules()) {
-        SCOPED_TRACE(row.number);
-        EXPECT_GT(row.number, previous);
-        previous = row.number;
-        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), row.number), 1);
-        EXPECT_NE(row.construct, nullptr);
-        EXPECT_EQ(row.takesNaming, row.number >= 18 && row.number <= 26);
-        EXPECT_EQ(row.addTotals != nullptr, row.number == 40 || row.number == 41);
+        std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+        ASSERT_NE(rule, nullptr);
+        const int number = std::stoi(rule->ruleNumber());
+        SCOPED_TRACE(number);
+        EXPECT_GT(number, previous);
+        previous = number;
+        EXPECT_LE(number, 66);
+        EXPECT_TRUE(number != 4 && number != 27 && number != 32 && number != 43);
+        EXPECT_EQ(row.addTotals != nullptr, number == 40 || number == 41);
     }
 }

@@ -104,10 +104,10 @@ private:
 };
 
 const std::vector<BuiltinRule> testRules = {
-    rule<ReportingRule>(5),
-    namingRule<NamingProbe>(18),
-    methodCountingRule<MethodCounter>(40),
-    classCountingRule<ClassCounter>(41),
+    rule<ReportingRule>(),
+    namingRule<NamingProbe>(),
+    methodCountingRule<MethodCounter>(),
+    classCountingRule<ClassCounter>(),
 };
 
 class ScopedDirectory {

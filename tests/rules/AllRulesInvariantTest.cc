@@ -310,10 +310,8 @@ TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {
     EXPECT_EQ(parserOutput, "");
     // Each rule met something to report: the checks above saw it at work.
     std::vector<int> numbers;
-    for (const BuiltinRule& row : builtinRules())
-        numbers.push_back(row.number);
-    numbers.push_back(4);
-    numbers.push_back(27);
+    for (Constructor rule : everyRule())
+        numbers.push_back(numberOf(rule));
     for (int number : numbers)
         EXPECT_GT(counts[number], 0) << "rule " << number << " reported nothing";
 }
