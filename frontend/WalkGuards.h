@@ -6,6 +6,7 @@
 //
 //     ParentScope parent(*this, stmt);          // pushParent ... popParent
 //     ExpressionScope operands(*this);          // depth + 1 ... depth - 1
+//     OutsideExpressionScope statements(*this); // depth 0 ... depth back
 //     SaveAndRestore<bool> inLoop(inLoop_, true); // set, then put back
 //     ScopedPush<int> mode(modes_, Read);       // push_back ... pop_back
 #pragma once
@@ -42,6 +43,28 @@ public:
 
 private:
     SearchVisitor& visitor_;
+};
+
+// Walks as at statement level for the life of the guard: the expression
+// depth is 0 meanwhile and goes back to its value afterwards (the bodies of a
+// class declared inside an expression are statements of their own).
+class OutsideExpressionScope {
+public:
+    explicit OutsideExpressionScope(SearchVisitor& visitor)
+        : visitor_(visitor), depth_(visitor.expressionDepth()) {
+        while (visitor_.inExpression())
+            visitor_.decExpressionDepth();
+    }
+    ~OutsideExpressionScope() {
+        for (int i = 0; i < depth_; ++i)
+            visitor_.incExpressionDepth();
+    }
+    OutsideExpressionScope(const OutsideExpressionScope&) = delete;
+    OutsideExpressionScope& operator=(const OutsideExpressionScope&) = delete;
+
+private:
+    SearchVisitor& visitor_;
+    int depth_;
 };
 
 // Keeps the variable's value and puts it back when the guard ends; the

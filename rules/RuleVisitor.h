@@ -111,12 +111,12 @@ public:
     void pushTypeName(ClassOrInterfaceType* type);
     void popClassName();
 
-    // Keeps the class's simple name on the class-name stack for the life of
-    // the guard (pushClassName ... popClassName).
+    // Keeps the class's (or interface's) simple name on the class-name stack
+    // for the life of the guard (pushClassName ... popClassName).
     class ClassNameScope {
     public:
-        ClassNameScope(RuleVisitor& rule, LocalClass* type) : rule_(rule) {
-            rule_.pushClassName(type);
+        ClassNameScope(RuleVisitor& rule, ClassOrInterfaceType* type) : rule_(rule) {
+            rule_.pushTypeName(type);
         }
         ~ClassNameScope() { rule_.popClassName(); }
         ClassNameScope(const ClassNameScope&) = delete;
