@@ -13,6 +13,18 @@
 %define api.pure full
 %define lr.type lalr
 %define parse.error simple
+/* The 14 shift/reduce conflicts (bison --report=state lists them), each
+   resolved by shifting, which is what the grammar means:
+   - 6 on ';': a run of stray semicolons after a documentation comment, the
+     package declaration, a single-type or an on-demand import, a class or an
+     interface declaration is taken into that item's semicolonsOpt rather
+     than ending it as an empty type declaration;
+   - 3 on DOC_START: a documentation comment after a block statement, or
+     after another comment, joins the comments that follow the statement;
+   - 3 on BRACKETS: the [] after a type name (instanceof T[], a cast,
+     new T[n][]) belong to that type's dimensions;
+   - 1 on '.': name.this.x reads on as a field access of name.this;
+   - 1 on ELSE: the dangling else belongs to the innermost if. */
 %expect 14
 %parse-param {JavaParser& parser}
 %lex-param {JavaParser& parser}
