@@ -13,19 +13,8 @@ Rule05Visitor::Rule05Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule05Visitor::visitLocalClass(LocalClass* type) {
-    // A member class met while the list is built is examined later.
-    if (walk_.listing)
-        return;
-    if (walk_.readingAncestors) {
-        if (enterAncestor(type, walk_)) {
-            ancestorName_ =
-                sourceText(type->getID() != nullptr ? type->getID()->simpleName() : u"");
-            readAncestor(type, walk_);
-        }
-        return;
-    }
     // A class met at a use is examined where it is declared.
-    if (!atDeclaration())
+    if (ancestorWalkTakes(type, walk_) || !atDeclaration())
         return;
     {
         ClassNameScope name(*this, type);
@@ -39,19 +28,19 @@ void Rule05Visitor::visitLocalClass(LocalClass* type) {
 void Rule05Visitor::visitFieldDecl(FieldDecl* decl) {
     // A field met at a use in an initializer block, or declared in a member
     // interface, is not one of the class's own.
-    if (walk_.listing) {
-        if (heldAsMemberOf(walk_.chain.back()))
-            fields_.push_back(decl);
+    const MemberOf holder = memberOf(walk_);
+    if (holder == MemberOf::ExaminedClass)
+        fields_.push_back(decl);
+    if (holder != MemberOf::Ancestor || decl->hasModifier(JavaModifiers::Private))
         return;
-    }
-    if (!walk_.readingAncestors || decl->hasModifier(JavaModifiers::Private) ||
-        walk_.chain.empty() || !heldAsMemberOf(walk_.chain.back()))
-        return;
+    // The ancestor whose member list holds the field.
+    Identifier* ancestor = walk_.chain.back()->getID();
+    const std::string ancestorName = sourceText(ancestor != nullptr ? ancestor->simpleName() : u"");
     for (FieldDecl* field : fields_) {
         if (field->getID() == decl->getID())
             warningAt(field->sourceInfo(),
                       "Protected/public variable \"" + sourceText(decl->nameText()) +
-                          "\" hides a variable in ancestor class " + ancestorName_);
+                          "\" hides a variable in ancestor class " + ancestorName);
     }
 }
 

@@ -25,5 +25,4 @@ public:
 private:
     std::vector<FieldDecl*> fields_;
     AncestorWalk walk_;
-    std::string ancestorName_;
 };

@@ -13,15 +13,8 @@ Rule06Visitor::Rule06Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule06Visitor::visitLocalClass(LocalClass* type) {
-    if (walk_.listing)
-        return;
-    if (walk_.readingAncestors) {
-        if (enterAncestor(type, walk_))
-            readAncestor(type, walk_);
-        return;
-    }
     // A class met at a use is examined where it is declared.
-    if (!atDeclaration())
+    if (ancestorWalkTakes(type, walk_) || !atDeclaration())
         return;
     ClassNameScope name(*this, type);
     listThenReadAncestors(type, walk_);
@@ -31,13 +24,10 @@ void Rule06Visitor::visitLocalClass(LocalClass* type) {
 void Rule06Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     // A method met as the callee of a call in an initializer block, or
     // declared in a member interface, is not one of the class's own.
-    if (walk_.listing) {
-        if (heldAsMemberOf(walk_.chain.back()))
-            methods_.push_back(decl);
-        return;
-    }
-    if (!walk_.readingAncestors || !decl->hasModifier(JavaModifiers::Static) ||
-        walk_.chain.empty() || !heldAsMemberOf(walk_.chain.back()))
+    const MemberOf holder = memberOf(walk_);
+    if (holder == MemberOf::ExaminedClass)
+        methods_.push_back(decl);
+    if (holder != MemberOf::Ancestor || !decl->hasModifier(JavaModifiers::Static))
         return;
     for (NamedFunctionDecl* method : methods_) {
         if (method->getID() == decl->getID())

@@ -337,22 +337,30 @@ void RuleVisitor::listThenReadAncestors(LocalClass* type, AncestorWalk& walk) {
     walk.chain.clear();
 }
 
-bool RuleVisitor::enterAncestor(LocalClass* type, AncestorWalk& walk) {
-    if (walk.inAncestorBody)
+bool RuleVisitor::ancestorWalkTakes(LocalClass* type, AncestorWalk& walk) {
+    if (walk.listing)
+        return true;
+    if (!walk.readingAncestors)
         return false;
-    if (std::find(walk.chain.begin(), walk.chain.end(), type) != walk.chain.end())
-        return false;
+    if (walk.inAncestorBody ||
+        std::find(walk.chain.begin(), walk.chain.end(), type) != walk.chain.end())
+        return true;
     walk.chain.push_back(type);
-    return true;
-}
-
-void RuleVisitor::readAncestor(LocalClass* type, AncestorWalk& walk) {
     {
         SaveAndRestore<bool> inBody(walk.inAncestorBody, true);
         walkClassBody(type);
     }
     if (type->superclass() != nullptr)
         type->superclass()->accept(*this);
+    return true;
+}
+
+RuleVisitor::MemberOf RuleVisitor::memberOf(const AncestorWalk& walk) const {
+    if (walk.chain.empty() || !heldAsMemberOf(walk.chain.back()))
+        return MemberOf::Neither;
+    if (walk.listing)
+        return MemberOf::ExaminedClass;
+    return walk.readingAncestors ? MemberOf::Ancestor : MemberOf::Neither;
 }
 
 bool RuleVisitor::isSuppressed() const {

@@ -207,16 +207,22 @@ protected:
         std::vector<LocalClass*> chain;
     };
     // Walks the class's body with listing set, then lets its superclass
-    // accept with readingAncestors set: the rule's visitLocalClass, met
-    // there, calls enterAncestor and readAncestor.
+    // accept with readingAncestors set; the rule's visitLocalClass, met
+    // there, first asks ancestorWalkTakes.
     void listThenReadAncestors(LocalClass* type, AncestorWalk& walk);
-    // Whether the class met while ancestors are read is a further ancestor:
-    // not met inside an ancestor's body and not yet in the chain. An
-    // ancestor joins the chain.
-    static bool enterAncestor(LocalClass* type, AncestorWalk& walk);
-    // Walks the ancestor's body with inAncestorBody set, then lets its
-    // superclass accept.
-    void readAncestor(LocalClass* type, AncestorWalk& walk);
+    // For visitLocalClass: true when the walk is under way and takes the
+    // class. A class met while the list is built is left alone (a member
+    // class, examined in its turn); one met while ancestors are read is the
+    // next ancestor, whose body is walked and then its superclass, unless
+    // it was met inside an ancestor's body (a member class) or is already
+    // in the chain (a cyclic hierarchy).
+    bool ancestorWalkTakes(LocalClass* type, AncestorWalk& walk);
+    // What holds the field or method being visited during the walk: the
+    // member list of the class examined (while it is listed), of the
+    // ancestor being read, or neither (a use met in an initializer block, a
+    // member of a member interface).
+    enum class MemberOf { ExaminedClass, Ancestor, Neither };
+    MemberOf memberOf(const AncestorWalk& walk) const;
 
 private:
     std::string fileName_;
