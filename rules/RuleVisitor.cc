@@ -342,17 +342,26 @@ bool RuleVisitor::ancestorWalkTakes(LocalClass* type, AncestorWalk& walk) {
         return true;
     if (!walk.readingAncestors)
         return false;
+    if (enterAncestor(type, walk))
+        readAncestor(type, walk);
+    return true;
+}
+
+bool RuleVisitor::enterAncestor(LocalClass* type, AncestorWalk& walk) {
     if (walk.inAncestorBody ||
         std::find(walk.chain.begin(), walk.chain.end(), type) != walk.chain.end())
-        return true;
+        return false;
     walk.chain.push_back(type);
+    return true;
+}
+
+void RuleVisitor::readAncestor(LocalClass* type, AncestorWalk& walk) {
     {
         SaveAndRestore<bool> inBody(walk.inAncestorBody, true);
         walkClassBody(type);
     }
     if (type->superclass() != nullptr)
         type->superclass()->accept(*this);
-    return true;
 }
 
 RuleVisitor::MemberOf RuleVisitor::memberOf(const AncestorWalk& walk) const {

@@ -9,8 +9,11 @@
 //   the naming patterns), passes them on, sets up its own members, then
 //   calls description, ruleNumber and severity, in that order. The number
 //   given to ruleNumber is the rule's number and stands nowhere else: the
-//   row names only the class (rule<Rule28Visitor>()), and the table test
-//   checks every row's number, description and severity.
+//   row names only the class (rule<Rule28Visitor>(), namingRule<...>() for
+//   a rule that takes the naming patterns, methodCountingRule<...>() and
+//   classCountingRule<...>() for rules 40 and 41), in ascending rule
+//   number, and the table test checks every row's number, description and
+//   severity.
 // - Walk: override the visit operations of the nodes the rule looks at. An
 //   override replaces the walker's visit of that node; to go on below it,
 //   call the base operation or walk the children yourself with the scope
@@ -26,9 +29,12 @@
 // - Report: warningAt(node->sourceInfo(), text) reports at the node the rule
 //   looks at. Only a rule whose report stands at "the statement last met"
 //   (or the like) sets the position with setSourceInfo as it walks and then
-//   calls warning, which reports at the last position set.
+//   calls warning, which reports at the last position set
+//   (positionAtEnclosingStatement covers a report before any such
+//   position).
 // - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
-//   ancestor walk (AncestorWalk), atDeclaration, heldAsMemberOf,
+//   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
+//   memberOf), atDeclaration, heldAsMemberOf,
 //   classOrInterfaceOf, sourceText, simpleNameOf, hasStringType.
 // - Test: a table of small Java sources in tests/rules, whose expected
 //   reports stand beside the code as marker comments (tests/rules/
@@ -217,6 +223,12 @@ protected:
     // it was met inside an ancestor's body (a member class) or is already
     // in the chain (a cyclic hierarchy).
     bool ancestorWalkTakes(LocalClass* type, AncestorWalk& walk);
+    // Its two steps, for a rule that reads its ancestors in a way of its
+    // own: whether the class met while ancestors are read is a further
+    // ancestor (then it joins the chain), and the walk of an ancestor's body
+    // with inAncestorBody set, then of its superclass.
+    static bool enterAncestor(LocalClass* type, AncestorWalk& walk);
+    void readAncestor(LocalClass* type, AncestorWalk& walk);
     // What holds the field or method being visited during the walk: the
     // member list of the class examined (while it is listed), of the
     // ancestor being read, or neither (a use met in an initializer block, a
