@@ -33,31 +33,31 @@ const std::vector<BuiltinRule>& table() {
     // One row per rule, in ascending rule number.
     // clang-format off
     static const std::vector<BuiltinRule> rows = {
-        rule<Rule01Visitor>(1),
-        rule<Rule02Visitor>(2),
-        rule<Rule03Visitor>(3),
-        rule<Rule05Visitor>(5),
-        rule<Rule06Visitor>(6),
-        rule<Rule07Visitor>(7),
-        runRule<Rule08Visitor>(8),
-        rule<Rule09Visitor>(9),
-        rule<Rule10Visitor>(10),
-        rule<Rule11Visitor>(11),
-        rule<Rule12Visitor>(12),
-        rule<Rule13Visitor>(13),
-        rule<Rule14Visitor>(14),
-        rule<Rule15Visitor>(15),
-        rule<Rule16Visitor>(16),
-        rule<Rule17Visitor>(17),
-        namingRule<Rule18Visitor>(18),
-        namingRule<Rule19Visitor>(19),
-        namingRule<Rule20Visitor>(20),
-        namingRule<Rule21Visitor>(21),
-        namingRule<Rule22Visitor>(22),
-        namingRule<Rule23Visitor>(23),
-        namingRule<Rule24Visitor>(24),
-        namingRule<Rule25Visitor>(25),
-        namingRule<Rule26Visitor>(26),
+        rule<Rule01Visitor>(),
+        rule<Rule02Visitor>(),
+        rule<Rule03Visitor>(),
+        rule<Rule05Visitor>(),
+        rule<Rule06Visitor>(),
+        rule<Rule07Visitor>(),
+        runRule<Rule08Visitor>(),
+        rule<Rule09Visitor>(),
+        rule<Rule10Visitor>(),
+        rule<Rule11Visitor>(),
+        rule<Rule12Visitor>(),
+        rule<Rule13Visitor>(),
+        rule<Rule14Visitor>(),
+        rule<Rule15Visitor>(),
+        rule<Rule16Visitor>(),
+        rule<Rule17Visitor>(),
+        namingRule<Rule18Visitor>(),
+        namingRule<Rule19Visitor>(),
+        namingRule<Rule20Visitor>(),
+        namingRule<Rule21Visitor>(),
+        namingRule<Rule22Visitor>(),
+        namingRule<Rule23Visitor>(),
+        namingRule<Rule24Visitor>(),
+        namingRule<Rule25Visitor>(),
+        namingRule<Rule26Visitor>(),
     };
     // clang-format on
     return rows;
@@ -71,17 +71,6 @@ std::span<const BuiltinRule> builtinRules() {
     if (replacement != nullptr)
         return *replacement;
     return table();
-}
-
-const std::vector<int>& builtinRuleNumbers() {
-    static const std::vector<int> numbers = [] {
-        std::vector<int> all;
-        for (int n = 1; n <= 66; ++n)
-            if (n != 4 && n != 27 && n != 32 && n != 43)
-                all.push_back(n);
-        return all;
-    }();
-    return numbers;
 }
 
 void replaceBuiltinRules(const std::vector<BuiltinRule>* rows) {

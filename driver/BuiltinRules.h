@@ -1,11 +1,13 @@
 // The built-in rules that the driver runs over every checked file: one
 // table of rows in ascending rule number. Adding a rule is adding its file
 // under rules/ and its row in BuiltinRules.cc, for example
-//     rule<Rule05Visitor>(5),
-//     namingRule<Rule18Visitor>(18),
-//     methodCountingRule<Rule61Visitor>(40),
-// The number of a row is the rule number it reports under, which is not
-// always the number in its class name.
+//     rule<Rule05Visitor>(),
+//     namingRule<Rule18Visitor>(),
+//     methodCountingRule<Rule61Visitor>(),
+// A row names only the class: the rule's number stands once, in its
+// constructor (ruleNumber), and is not always the number in its class name.
+// The rows stand in the order of those numbers; a test builds every row and
+// checks its number, description and severity.
 #pragma once
 
 #include "rules/RuleRunState.h"
@@ -46,9 +48,7 @@ struct MetricTotals {
 };
 
 struct BuiltinRule {
-    int number;
     std::unique_ptr<RuleVisitor> (*construct)(const RuleArguments& arguments);
-    bool takesNaming;
     // For a counting rule: adds its counters to the totals after its walk
     // (also when the rules-off file skipped the walk); null for other rules.
     void (*addTotals)(RuleVisitor& rule, MetricTotals& totals);
@@ -94,32 +94,28 @@ void addClassTotals(RuleVisitor& visitor, MetricTotals& totals) {
 // run's state; a naming rule, which also takes the naming patterns; the two
 // counting rules.
 template <class Rule>
-constexpr BuiltinRule rule(int number) {
-    return {number, &constructRule<Rule, false>, false, nullptr};
+constexpr BuiltinRule rule() {
+    return {&constructRule<Rule, false>, nullptr};
 }
 template <class Rule>
-constexpr BuiltinRule runRule(int number) {
-    return {number, &constructRunRule<Rule>, false, nullptr};
+constexpr BuiltinRule runRule() {
+    return {&constructRunRule<Rule>, nullptr};
 }
 template <class Rule>
-constexpr BuiltinRule namingRule(int number) {
-    return {number, &constructRule<Rule, true>, true, nullptr};
+constexpr BuiltinRule namingRule() {
+    return {&constructRule<Rule, true>, nullptr};
 }
 template <class Rule>
-constexpr BuiltinRule methodCountingRule(int number) {
-    return {number, &constructRule<Rule, false>, false, &addMethodAndFieldTotals<Rule>};
+constexpr BuiltinRule methodCountingRule() {
+    return {&constructRule<Rule, false>, &addMethodAndFieldTotals<Rule>};
 }
 template <class Rule>
-constexpr BuiltinRule classCountingRule(int number) {
-    return {number, &constructRule<Rule, false>, false, &addClassTotals<Rule>};
+constexpr BuiltinRule classCountingRule() {
+    return {&constructRule<Rule, false>, &addClassTotals<Rule>};
 }
 
 // The rows the driver runs, in ascending rule number.
 std::span<const BuiltinRule> builtinRules();
-
-// The rule numbers that have a row in a complete table, ascending: 1 to 66
-// without 4, 27, 32 and 43, whose classes are never run.
-const std::vector<int>& builtinRuleNumbers();
 
 // For tests only: the driver runs these rows instead of the table (which
 // must outlive their use); null gives the table back.

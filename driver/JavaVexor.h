@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
+class JavaMessageStrategy;
+class JavaParseEngine;
 class MessageStrategy;
+class Node;
+class SuppressList;
 
 class JavaVexor {
 public:
@@ -55,6 +59,26 @@ private:
     void printUsage() const;
     std::string compilerCommand() const;
     void appendClassPath(const std::string& entry);
+
+    // The steps of run, in order.
+    // The first pass over the arguments: "-Zvm", "-Zdb" and "-Zoff"; then
+    // the verbosity.
+    void readSwitches();
+    // The second pass: rule files loaded, sources given to the engine,
+    // compiler arguments and class-path lists collected; then the engine's
+    // settings.
+    void addInputs(JavaParseEngine& engine);
+    // Every file of the engine's final list that has a tree and is checked.
+    void checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportChannel);
+    // The summary metrics, when they are asked for.
+    void sendSummary(JavaParseEngine& engine, JavaMessageStrategy& summaryChannel);
+
+    // The entry point of the user library, called once per checked file.
+    using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
+                                  const SuppressList& suppressions, bool numericSeverity);
+    // One file: the built-in rules, the user-defined rules, the user library.
+    void checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                   RuleRunState& ruleRun, UserVisitors userVisitors);
 
     int& argc;
     char** argv;

@@ -21,10 +21,6 @@ namespace {
 
 const char userLibraryName[] = "libuserVisitors.so";
 
-// The entry point of the user library, called once per checked file.
-using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
-                              const SuppressList& suppressions, bool numericSeverity);
-
 // "-Zoff" holds for the rest of the process.
 bool builtinRulesOff = false;
 
@@ -47,6 +43,9 @@ std::vector<std::string> classPathEntries(JavaParseEngine& engine) {
 // The user library, loaded for one run.
 class UserLibrary {
 public:
+    using Entry = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
+                           const SuppressList& suppressions, bool numericSeverity);
+
     explicit UserLibrary(int verbosity) {
         std::string error;
         library_ = platformOpenLibrary(userLibraryName, error);
@@ -55,8 +54,7 @@ public:
                 std::cerr << error << std::endl;
             return;
         }
-        entry_ = reinterpret_cast<UserVisitors>(
-            platformLibrarySymbol(library_, "runUserVisitors", error));
+        entry_ = reinterpret_cast<Entry>(platformLibrarySymbol(library_, "runUserVisitors", error));
         if (entry_ == nullptr)
             std::cerr << error << std::endl;
     }
@@ -64,11 +62,11 @@ public:
     UserLibrary(const UserLibrary&) = delete;
     UserLibrary& operator=(const UserLibrary&) = delete;
 
-    UserVisitors entry() const { return entry_; }
+    Entry entry() const { return entry_; }
 
 private:
     void* library_ = nullptr;
-    UserVisitors entry_ = nullptr;
+    Entry entry_ = nullptr;
 };
 
 } // namespace
@@ -78,8 +76,6 @@ void resetBuiltinRulesOff() {
 }
 
 bool JavaVexor::run() {
-    bool parserWarnings = !options.suppressParserWarnings;
-
     JavaMessageStrategy parserChannel(errorStrategy.get());
     parserChannel.setErrorLimit(10);
     parserChannel.setWarningLimit(10);
@@ -87,6 +83,19 @@ bool JavaVexor::run() {
     reportChannel.setErrorLimit(10);
     JavaMessageStrategy summaryChannel(summaryStrategy.get());
 
+    readSwitches();
+    JavaParseEngine engine(parserChannel, options.loadClassFiles);
+    addInputs(engine);
+    if (verbosity >= 1)
+        std::cerr << toolName << " parsing ... " << std::endl;
+    if (!engine.run())
+        return false;
+    checkFiles(engine, reportChannel);
+    sendSummary(engine, summaryChannel);
+    return true;
+}
+
+void JavaVexor::readSwitches() {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "-Zvm") {
@@ -105,8 +114,10 @@ bool JavaVexor::run() {
         std::cerr << "Lintara for Java " << version_java_product() << " (" << options.patchLevel
                   << ") \n"
                   << "Constructing parser... " << std::endl;
+}
 
-    JavaParseEngine engine(parserChannel, options.loadClassFiles);
+void JavaVexor::addInputs(JavaParseEngine& engine) {
+    bool parserWarnings = !options.suppressParserWarnings;
     if (verboseMode() == 2)
         parserWarnings = true;
 
@@ -139,61 +150,63 @@ bool JavaVexor::run() {
     engine.setJavadoc(options.javadoc);
     engine.addClassPath(classPath);
     engine.addClassPath(options.classPath);
+}
 
-    if (verbosity >= 1)
-        std::cerr << toolName << " parsing ... " << std::endl;
-    if (!engine.run())
-        return false;
-
+void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportChannel) {
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
+    // What a rule keeps across the files of one run (rule 8's reported
+    // classes); a new run starts afresh.
     RuleRunState ruleRun;
-    {
-        UserLibrary userLibrary(verbosity);
-        for (int i = 0; i < fileCount; ++i) {
-            ParseTree* tree = engine.parseTree(i);
-            const std::string name = engine.fileName(i);
-            if (tree == nullptr) {
-                std::cerr << "** No parse tree **" << std::endl;
-                continue;
-            }
-            if (!options.isFileChecked(name, classPathList))
-                continue;
-            Node* root = tree->root();
-            if (root == nullptr)
-                continue;
-            if (verbosity >= 1)
-                std::cerr << "checking for rule violations in " << name << std::endl;
-            if (!builtinRulesOff) {
-                RuleArguments arguments{name, reportChannel, options.globalSuppressions,
-                                        numericSeverity, options.naming};
-                arguments.run = &ruleRun;
-                for (const BuiltinRule& row : builtinRules()) {
-                    std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
-                    if (isRuleOn(*rule))
-                        root->accept(*rule);
-                    if (row.addTotals != nullptr)
-                        row.addTotals(*rule, totals);
-                }
-            }
-            enforcer.prepareRules();
-            enforcer.enforce(name, reportChannel, options.globalSuppressions, numericSeverity,
-                             root);
-            if (UserVisitors entry = userLibrary.entry()) {
-                if (verbosity >= 2)
-                    std::cerr << "Calling user supplied shared library \"" << userLibraryName
-                              << "\"" << std::endl;
-                entry(root, name, reportChannel, options.globalSuppressions, numericSeverity);
-            }
+    UserLibrary userLibrary(verbosity);
+    for (int i = 0; i < fileCount; ++i) {
+        ParseTree* tree = engine.parseTree(i);
+        const std::string name = engine.fileName(i);
+        if (tree == nullptr) {
+            std::cerr << "** No parse tree **" << std::endl;
+            continue;
+        }
+        if (!options.isFileChecked(name, classPathList))
+            continue;
+        Node* root = tree->root();
+        if (root == nullptr)
+            continue;
+        if (verbosity >= 1)
+            std::cerr << "checking for rule violations in " << name << std::endl;
+        checkFile(name, root, reportChannel, ruleRun, userLibrary.entry());
+    }
+}
+
+void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                          RuleRunState& ruleRun, UserVisitors userVisitors) {
+    if (!builtinRulesOff) {
+        RuleArguments arguments{name, reportChannel, options.globalSuppressions, numericSeverity,
+                                options.naming};
+        arguments.run = &ruleRun;
+        for (const BuiltinRule& row : builtinRules()) {
+            std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+            if (isRuleOn(*rule))
+                root->accept(*rule);
+            if (row.addTotals != nullptr)
+                row.addTotals(*rule, totals);
         }
     }
-
-    if (!builtinRulesOff && options.summaryReport && verboseMode() == 1) {
-        summaryChannel.print(CountedRef<Message>(new JavaMetricMessage(
-            totals.numClasses, totals.numFinalClasses, totals.numInterfaces, totals.numMethods,
-            totals.numFinalMethods, totals.numStaticMethods, totals.numStaticFinalMethods,
-            totals.numFields, totals.numFinals, totals.numStaticVar, totals.numStaticFinalVar,
-            engine.linesParsed(), fileCount)));
+    enforcer.prepareRules();
+    enforcer.enforce(name, reportChannel, options.globalSuppressions, numericSeverity, root);
+    if (userVisitors != nullptr) {
+        if (verbosity >= 2)
+            std::cerr << "Calling user supplied shared library \"" << userLibraryName << "\""
+                      << std::endl;
+        userVisitors(root, name, reportChannel, options.globalSuppressions, numericSeverity);
     }
-    return true;
+}
+
+void JavaVexor::sendSummary(JavaParseEngine& engine, JavaMessageStrategy& summaryChannel) {
+    if (builtinRulesOff || !options.summaryReport || verboseMode() != 1)
+        return;
+    summaryChannel.print(CountedRef<Message>(new JavaMetricMessage(
+        totals.numClasses, totals.numFinalClasses, totals.numInterfaces, totals.numMethods,
+        totals.numFinalMethods, totals.numStaticMethods, totals.numStaticFinalMethods,
+        totals.numFields, totals.numFinals, totals.numStaticVar, totals.numStaticFinalVar,
+        engine.linesParsed(), engine.numFiles())));
 }

@@ -10,7 +10,9 @@
 // node; the override replaces the walk of that node. To go on below the node
 // it calls the SearchVisitor operation, or walks the children itself with the
 // same discipline: what it pushes it pops before returning, the flag it sets
-// it clears, the depth it raises it lowers.
+// it clears, the depth it raises it lowers. The guards of
+// frontend/WalkGuards.h (ParentScope, ExpressionScope, SaveAndRestore) keep
+// that discipline on every way out of an override.
 //
 // Two helpers keep walks of shared parts of the tree finite, and every
 // override that walks a class body or a variable's initializer itself must

@@ -13,9 +13,15 @@
 %define api.pure full
 %define lr.type lalr
 %define parse.error simple
-/* Ten shift/reduce conflicts, each resolved by shifting as intended: nine
-   where documentation comments may stand in two places (the comment joins
-   the later construct) and the dangling else. */
+/* The 10 shift/reduce conflicts (bison --report=state lists them), each
+   resolved by shifting, which is what the grammar means:
+   - 6 on ';': a run of stray semicolons after a documentation comment, the
+     package declaration, a single-type or an on-demand import, a class or an
+     interface declaration is taken into that item's semicolonsOpt rather
+     than ending it as an empty type declaration;
+   - 3 on DOC_START: a documentation comment after a block statement, or
+     after another comment, joins the comments that follow the statement;
+   - 1 on ELSE: the dangling else belongs to the innermost if. */
 %expect 10
 %parse-param {JavaParser& parser}
 %lex-param {JavaParser& parser}

@@ -3,6 +3,7 @@
 #include "frontend/Decl.h"
 #include "frontend/Identifier.h"
 #include "frontend/WideText.h"
+#include "frontend/javanode.h"
 #include "semantic/UserType.h"
 
 #include <utility>
@@ -24,8 +25,8 @@ NamingRule::NamingRule(std::string fileName, JavaMessageStrategy& channel,
         filter_ = values[1];
 }
 
-void NamingRule::checkName(const std::string& name, const JavaModifiers& modifiers,
-                           const char* kindText) {
+void NamingRule::checkName(const SourceInfo& position, const std::string& name,
+                           const JavaModifiers& modifiers, const char* kindText) {
     if (patternText_.empty())
         return;
     if (!matchModifier(filter_, modifiers))
@@ -38,7 +39,26 @@ void NamingRule::checkName(const std::string& name, const JavaModifiers& modifie
     text += kindText;
     text += "\"" + name + "\" does not match user specified regular expression \"" + patternText_ +
             "\"";
-    warning(std::move(text));
+    warningAt(position, std::move(text));
+}
+
+void NamingRule::checkMemberNames(LocalClass* type, Members members, const char* kindText) {
+    if (!atDeclaration())
+        return;
+    ClassNameScope name(*this, type);
+    const bool fields = members == Members::InstanceFields || members == Members::StaticFields;
+    const bool statics = members == Members::StaticFields || members == Members::StaticMethods;
+    auto check = [&](auto* member) {
+        if (member != nullptr && member->hasModifier(JavaModifiers::Static) == statics)
+            checkName(member->sourceInfo(), declarationName(member), member->modifiers(), kindText);
+    };
+    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
+        if (fields)
+            check(asFieldDecl(cell->item()));
+        else
+            check(asNamedFunctionDecl(cell->item()));
+    }
+    walkClassBody(type);
 }
 
 std::string NamingRule::simpleName(ClassOrInterfaceType* type) {
@@ -48,13 +68,4 @@ std::string NamingRule::simpleName(ClassOrInterfaceType* type) {
 
 std::string NamingRule::declarationName(Decl* decl) {
     return sourceText(decl == nullptr ? nullptr : decl->nameText());
-}
-
-bool NamingRule::isAnonymous(ClassOrInterfaceType* type) {
-    Identifier* name = type == nullptr ? nullptr : type->name();
-    if (name == nullptr || name->text() == nullptr)
-        return false;
-    // No identifier of the language begins with a digit.
-    const char16_t first = name->text()[0];
-    return first >= u'0' && first <= u'9';
 }

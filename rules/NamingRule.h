@@ -25,9 +25,18 @@ protected:
                bool numericSeverity, const std::vector<std::string>& values, bool takesFilter);
 
     // Reports "Name of [filter ]<kind>"<name>" does not match ..." at the
-    // current position when the pattern is not empty, the filter passes the
+    // position when the pattern is not empty, the filter passes the
     // modifiers and the pattern matches nowhere in the name.
-    void checkName(const std::string& name, const JavaModifiers& modifiers, const char* kindText);
+    void checkName(const SourceInfo& position, const std::string& name,
+                   const JavaModifiers& modifiers, const char* kindText);
+
+    // The members a class itself declares whose names a rule checks.
+    enum class Members { InstanceFields, StaticFields, InstanceMethods, StaticMethods };
+    // Where the class is declared (a class met in an expression, B.n or
+    // B.class, is checked there): with the class on the class-name stack,
+    // checks the name of each member of the kind, in member order, at its
+    // declaration, then walks the class body.
+    void checkMemberNames(LocalClass* type, Members members, const char* kindText);
 
     bool hasPattern() const { return !patternText_.empty(); }
     // Whether the pattern matches anywhere in the name.
@@ -39,9 +48,6 @@ protected:
     static std::string simpleName(ClassOrInterfaceType* type);
     // The name of a declaration as 8-bit text.
     static std::string declarationName(Decl* decl);
-    // The parser names anonymous classes "1", "2", ...; a user cannot
-    // rename them, so no naming rule checks them.
-    static bool isAnonymous(ClassOrInterfaceType* type);
 
 private:
     RegExp pattern_;

@@ -5,20 +5,6 @@
 #include "semantic/Type.h"
 #include "semantic/UserType.h"
 
-namespace {
-
-// Anonymous classes are named "1", "2", ... after their enclosing class's
-// count; no declared class name starts with a digit.
-bool isAnonymous(LocalClass* type) {
-    Identifier* name = type->getID();
-    if (name == nullptr)
-        return false;
-    const char16_t* text = name->simpleName();
-    return text[0] >= u'0' && text[0] <= u'9';
-}
-
-} // namespace
-
 Rule01Visitor::Rule01Visitor(std::string fileName, JavaMessageStrategy& channel,
                              const SuppressList& suppressions, bool numericSeverity)
     : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
@@ -33,37 +19,27 @@ void Rule01Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     // declared, once.
     if (inFunction_ || !atDeclaration())
         return;
-    inFunction_ = true;
+    SaveAndRestore<bool> inFunction(inFunction_, true);
     variables_.clear();
-    pushParent(decl);
-    collecting_ = true;
-    if (decl->body() != nullptr)
-        decl->body()->accept(*this);
-    collecting_ = false;
-    if (decl->body() != nullptr)
-        decl->body()->accept(*this);
-    popParent();
-    const std::string function = sourceText(decl->nameText());
-    for (VarDecl* variable : variables_) {
-        setSourceInfo(variable->sourceInfo());
-        warning("Unused variable \"" + sourceText(variable->nameText()) + "\" in function \"" +
-                function + "\"");
+    {
+        ParentScope parent(*this, decl);
+        collecting_ = true;
+        if (decl->body() != nullptr)
+            decl->body()->accept(*this);
+        collecting_ = false;
+        if (decl->body() != nullptr)
+            decl->body()->accept(*this);
     }
-    inFunction_ = false;
+    const std::string function = sourceText(decl->nameText());
+    for (VarDecl* variable : variables_)
+        warningAt(variable->sourceInfo(), "Unused variable \"" + sourceText(variable->nameText()) +
+                                              "\" in function \"" + function + "\"");
 }
 
 void Rule01Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl*) {}
 
 void Rule01Visitor::visitDeclStmt(DeclStmt* stmt) {
-    // Kept and put back: a class walked inside an initializer has
-    // declarations of its own.
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 void Rule01Visitor::visitVarDecl(VarDecl* decl) {
@@ -75,23 +51,21 @@ void Rule01Visitor::visitVarDecl(VarDecl* decl) {
     if (!inDeclaration_ || initializerDepth_ > 0)
         variables_.remove(decl);
     if (decl->initializer() != nullptr && !inExpression()) {
-        ++initializerDepth_;
+        SaveAndRestore<int> inInitializer(initializerDepth_, initializerDepth_ + 1);
         walkVariableInitializer(decl);
-        --initializerDepth_;
     }
 }
 
 // The created type is walked too, so that a variable used only as an array
 // dimension counts as used.
 void Rule01Visitor::visitNewExpr(NewExpr* expr) {
-    pushParent(expr);
+    ParentScope parent(*this, expr);
     if (expr->arguments() != nullptr)
         expr->arguments()->accept(*this);
     if (expr->arrayInitializer() != nullptr)
         expr->arrayInitializer()->accept(*this);
     if (expr->type() != nullptr)
         expr->type()->accept(*this);
-    popParent();
 }
 
 // new int[n][m] holds one dimension in each array type of the chain.
@@ -123,34 +97,27 @@ void Rule01Visitor::visitLocalClass(LocalClass* type) {
 void Rule01Visitor::walkUsesInLocalClass(LocalClass* type) {
     // The class's bodies are walked as statements of their own, outside the
     // expression and the declaration that hold the class.
-    const int depth = expressionDepth();
-    while (inExpression())
-        decExpressionDepth();
-    const bool outerDeclaration = inDeclaration_;
-    const int outerInitializerDepth = initializerDepth_;
-    inDeclaration_ = false;
-    initializerDepth_ = 0;
+    OutsideExpressionScope statements(*this);
+    SaveAndRestore<bool> outsideDeclaration(inDeclaration_, false);
+    SaveAndRestore<int> outsideInitializer(initializerDepth_, 0);
 
-    pushParent(type);
+    ParentScope parent(*this, type);
     for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
         Node* member = cell->item();
         if (member == nullptr)
             continue;
         switch (member->kind()) {
         case NodeKind::FieldDecl: {
-            FieldDecl* field = asFieldDecl(member);
-            ++initializerDepth_;
-            walkVariableInitializer(field);
-            --initializerDepth_;
+            SaveAndRestore<int> inInitializer(initializerDepth_, initializerDepth_ + 1);
+            walkVariableInitializer(asFieldDecl(member));
             break;
         }
         case NodeKind::NamedFunctionDecl:
         case NodeKind::ExplicitConstructorDecl: {
             FunctionDecl* function = asNamedFunction(member);
             if (function->body() != nullptr) {
-                pushParent(function);
+                ParentScope body(*this, function);
                 function->body()->accept(*this);
-                popParent();
             }
             break;
         }
@@ -165,10 +132,4 @@ void Rule01Visitor::walkUsesInLocalClass(LocalClass* type) {
             break;
         }
     }
-    popParent();
-
-    initializerDepth_ = outerInitializerDepth;
-    inDeclaration_ = outerDeclaration;
-    for (int i = 0; i < depth; ++i)
-        incExpressionDepth();
 }

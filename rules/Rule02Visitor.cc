@@ -15,14 +15,12 @@ void Rule02Visitor::checkFunction(FunctionDecl* function) {
     // Callees, and methods of classes declared inside a body.
     if (inFunction_)
         return;
-    inFunction_ = true;
+    SaveAndRestore<bool> inFunction(inFunction_, true);
     functionName_ = sourceText(function->nameText());
     unassigned_.clear();
-    pushParent(function);
+    ParentScope parent(*this, function);
     if (function->body() != nullptr)
         function->body()->accept(*this);
-    popParent();
-    inFunction_ = false;
 }
 
 void Rule02Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
@@ -42,29 +40,20 @@ void Rule02Visitor::visitBlockStmt(BlockStmt* stmt) {
 }
 
 void Rule02Visitor::visitDeclStmt(DeclStmt* stmt) {
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 // The right operand is read before the left one is written; everything in
 // the left operand counts as written, an array index included.
 void Rule02Visitor::visitModifyExpr(ModifyExpr* expr) {
-    pushParent(expr);
-    incExpressionDepth();
-    modes_.push_back(Read);
+    ParentScope parent(*this, expr);
+    ExpressionScope operands(*this);
+    ScopedPush<int> mode(modes_, Read);
     if (expr->right() != nullptr)
         expr->right()->accept(*this);
     modes_.back() = Write;
     if (expr->left() != nullptr)
         expr->left()->accept(*this);
-    decExpressionDepth();
-    modes_.pop_back();
-    popParent();
 }
 
 void Rule02Visitor::visitVarDecl(VarDecl* decl) {
@@ -74,19 +63,16 @@ void Rule02Visitor::visitVarDecl(VarDecl* decl) {
     }
     if (unassigned_.contains(decl)) {
         const int mode = modes_.empty() ? Unknown : modes_.back();
-        if (mode != Write) {
-            setSourceInfo(decl->sourceInfo());
-            warning("Uninitialized variable \"" + sourceText(decl->nameText()) +
-                    "\" in function \"" + functionName_ + "\"");
-        }
+        if (mode != Write)
+            warningAt(decl->sourceInfo(), "Uninitialized variable \"" +
+                                              sourceText(decl->nameText()) + "\" in function \"" +
+                                              functionName_ + "\"");
         unassigned_.remove(decl);
     }
     if (inExpression() || decl->initializer() == nullptr)
         return;
     // Kept and put back: a variable met at depth 0 inside an initializer
     // (an operand of ++ or ?:) walks its own initializer.
-    const bool outer = inInitializer_;
-    inInitializer_ = true;
+    SaveAndRestore<bool> inInitializer(inInitializer_, true);
     walkVariableInitializer(decl);
-    inInitializer_ = outer;
 }

@@ -12,12 +12,10 @@ Rule03Visitor::Rule03Visitor(std::string fileName, JavaMessageStrategy& channel,
 
 // The selector is not walked; entering the first group reports nothing.
 void Rule03Visitor::visitSwitchStmt(SwitchStmt* stmt) {
-    groupLeft_.push_back(true);
-    pushParent(stmt);
+    ScopedPush<unsigned char> groups(groupLeft_, true);
+    ParentScope parent(*this, stmt);
     if (stmt->body() != nullptr)
         stmt->body()->accept(*this);
-    popParent();
-    groupLeft_.pop_back();
 }
 
 void Rule03Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
@@ -29,10 +27,11 @@ void Rule03Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
     if (!groupLeft_.back())
         warning("Missing break or return");
     groupLeft_.back() = false;
-    pushParent(stmt);
-    if (stmt->statement() != nullptr)
-        stmt->statement()->accept(*this);
-    popParent();
+    {
+        ParentScope parent(*this, stmt);
+        if (stmt->statement() != nullptr)
+            stmt->statement()->accept(*this);
+    }
     setSourceInfo(stmt->sourceInfo());
 }
 

@@ -14,24 +14,21 @@ Rule04Visitor::Rule04Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule04Visitor::visitLocalClass(LocalClass* type) {
-    pushClassName(type);
     checkTypeName(type);
-    popClassName();
 }
 
 void Rule04Visitor::visitLocalInterface(LocalInterface* type) {
-    pushTypeName(type);
     checkTypeName(type);
-    popClassName();
 }
 
 void Rule04Visitor::checkTypeName(ClassOrInterfaceType* type) {
-    setSourceInfo(type->sourceInfo());
-    const std::string base = baseName(currentFile(), ".java");
+    ClassNameScope className(*this, type);
+    const std::string base = baseName(type->sourceInfo().file, ".java");
     Identifier* id = type->getID();
     const std::string name = id == nullptr ? std::string() : sourceText(id->simpleName());
     if (name != base)
-        warning("Name of " +
-                std::string(type->kind() == NodeKind::LocalClass ? "class" : "interface") + " \"" +
-                name + "\" does not match name of file");
+        warningAt(type->sourceInfo(),
+                  "Name of " +
+                      std::string(type->kind() == NodeKind::LocalClass ? "class" : "interface") +
+                      " \"" + name + "\" does not match name of file");
 }

@@ -23,13 +23,6 @@ public:
     void visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) override;
 
 private:
-    void walkAncestor(LocalClass* type);
-
     std::vector<FieldDecl*> fields_;
-    bool buildVarList_ = false;
-    bool doAncestors_ = false;
-    bool inAncestor_ = false;
-    std::string ancestorName_;
-    // The class being examined and the ancestors walked for it so far.
-    std::vector<LocalClass*> chain_;
+    AncestorWalk walk_;
 };

@@ -21,12 +21,6 @@ public:
     void visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) override;
 
 private:
-    void walkAncestor(LocalClass* type);
-
     std::vector<NamedFunctionDecl*> methods_;
-    bool buildVarList_ = false;
-    bool doAncestors_ = false;
-    bool inAncestor_ = false;
-    // The class being examined and the ancestors walked for it so far.
-    std::vector<LocalClass*> chain_;
+    AncestorWalk walk_;
 };

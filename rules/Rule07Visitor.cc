@@ -18,15 +18,13 @@ void Rule07Visitor::visitLocalClass(LocalClass* type) {
     // Member classes and classes declared inside methods.
     if (inClass_ || !atDeclaration())
         return;
-    inClass_ = true;
-    pushClassName(type);
+    SaveAndRestore<bool> inClass(inClass_, true);
+    ClassNameScope name(*this, type);
     collecting_ = true;
     walkClassBody(type);
     collecting_ = false;
     walkClassBody(type);
     fields_.clear();
-    popClassName();
-    inClass_ = false;
 }
 
 void Rule07Visitor::visitFieldDecl(FieldDecl* decl) {
@@ -48,18 +46,17 @@ void Rule07Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* decl) 
         return;
     }
     unassigned_ = fields_;
-    inConstructor_ = true;
-    constructors_.assign(1, decl);
-    pushParent(decl);
-    if (decl->body() != nullptr)
-        decl->body()->accept(*this);
-    popParent();
+    {
+        SaveAndRestore<bool> inConstructor(inConstructor_, true);
+        constructors_.assign(1, decl);
+        ParentScope parent(*this, decl);
+        if (decl->body() != nullptr)
+            decl->body()->accept(*this);
+    }
     constructors_.clear();
-    inConstructor_ = false;
-    setSourceInfo(decl->sourceInfo());
     for (FieldDecl* field : unassigned_)
-        warning("Uninitialized variable \"" + sourceText(field->nameText()) + "\" on line " +
-                std::to_string(field->line()));
+        warningAt(decl->sourceInfo(), "Uninitialized variable \"" + sourceText(field->nameText()) +
+                                          "\" on line " + std::to_string(field->line()));
 }
 
 void Rule07Visitor::walkCalledConstructor(ExplicitConstructorDecl* decl) {
@@ -70,41 +67,35 @@ void Rule07Visitor::walkCalledConstructor(ExplicitConstructorDecl* decl) {
     if (std::find(constructors_.begin(), constructors_.end(), decl) != constructors_.end())
         return;
     constructors_.push_back(decl);
-    pushParent(decl);
+    ParentScope parent(*this, decl);
     if (decl->body() != nullptr)
         decl->body()->accept(*this);
-    popParent();
 }
 
 void Rule07Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {
     // The implicit constructor of a superclass, called by super().
     if (collecting_ || inConstructor_)
         return;
-    for (FieldDecl* field : fields_) {
-        setSourceInfo(field->sourceInfo());
-        warning("Uninitialized variable \"" + sourceText(field->nameText()) +
-                "\" in implicit constructor ");
-    }
+    for (FieldDecl* field : fields_)
+        warningAt(field->sourceInfo(), "Uninitialized variable \"" + sourceText(field->nameText()) +
+                                           "\" in implicit constructor ");
 }
 
 // Only the target counts: a field read on the right is not assigned.
 void Rule07Visitor::visitModifyExpr(ModifyExpr* expr) {
-    pushParent(expr);
-    incExpressionDepth();
+    ParentScope parent(*this, expr);
+    ExpressionScope operands(*this);
     if (!collecting_ && expr->left() != nullptr)
         expr->left()->accept(*this);
-    decExpressionDepth();
-    popParent();
 }
 
 // this.x is the field x; other.x and a.b.x are not this object's fields.
 void Rule07Visitor::visitComponentRef(ComponentRef* expr) {
     if (expr->qualifier() == nullptr || expr->qualifier()->kind() != NodeKind::ThisDecl)
         return;
-    pushParent(expr);
+    ParentScope parent(*this, expr);
     if (expr->member() != nullptr)
         expr->member()->accept(*this);
-    popParent();
 }
 
 // A method called from a constructor body is walked at the call; calls
@@ -112,10 +103,8 @@ void Rule07Visitor::visitComponentRef(ComponentRef* expr) {
 void Rule07Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     if (inFunction_)
         return;
-    inFunction_ = true;
-    pushParent(decl);
+    SaveAndRestore<bool> inFunction(inFunction_, true);
+    ParentScope parent(*this, decl);
     if (!collecting_ && decl->body() != nullptr)
         decl->body()->accept(*this);
-    popParent();
-    inFunction_ = false;
 }

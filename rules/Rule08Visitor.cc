@@ -24,10 +24,8 @@ void Rule08Visitor::visitNodeList(NodeList* list) {
     for (LocalClass* type : created_) {
         if (!reported_.insert(type).second)
             continue;
-        pushClassName(type);
-        setSourceInfo(type->sourceInfo());
-        warning("Class " + className() + " should be final");
-        popClassName();
+        ClassNameScope name(*this, type);
+        warningAt(type->sourceInfo(), "Class " + className() + " should be final");
     }
 }
 
@@ -44,26 +42,23 @@ void Rule08Visitor::visitLocalClass(LocalClass* type) {
     // creates, that body's file creates.
     if (!atDeclaration())
         return;
-    pushClassName(type);
+    ClassNameScope className(*this, type);
     walkClassBody(type);
-    popClassName();
 }
 
 void Rule08Visitor::visitFieldDecl(FieldDecl* field) {
     if (field->initializer() == nullptr || !atDeclaration())
         return;
-    setSourceInfo(field->position());
     walkVariableInitializer(field);
 }
 
 void Rule08Visitor::visitNewExpr(NewExpr* expr) {
     if (inNew_)
         return;
-    inNew_ = true;
+    SaveAndRestore<bool> inNew(inNew_, true);
     // new Outer.Inner() creates the inner class.
     if (Type* created = expr->type()) {
         Node* named = classOrInterfaceOf(created);
         (named != nullptr ? named : created)->accept(*this);
     }
-    inNew_ = false;
 }

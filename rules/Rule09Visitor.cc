@@ -11,11 +11,11 @@ Rule09Visitor::Rule09Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule09Visitor::visitIfStmt(IfStmt* stmt) {
-    inCondition_ = true;
     setSourceInfo(stmt->sourceInfo());
-    if (Node* condition = stmt->condition())
+    if (Node* condition = stmt->condition()) {
+        SaveAndRestore<bool> inCondition(inCondition_, true);
         condition->accept(*this);
-    inCondition_ = false;
+    }
     if (Stmt* then = stmt->thenStmt())
         then->accept(*this);
     if (Stmt* otherwise = stmt->elseStmt())
@@ -23,10 +23,9 @@ void Rule09Visitor::visitIfStmt(IfStmt* stmt) {
 }
 
 void Rule09Visitor::visitModifyExpr(ModifyExpr* expr) {
-    incExpressionDepth();
+    ExpressionScope operands(*this);
     if (inCondition_)
         warning("Assigning \"" + simpleNameOf(expr->left()) + "\" inside an if-statement ");
-    decExpressionDepth();
 }
 
 void Rule09Visitor::visitEQExpr(EQExpr* expr) {

@@ -12,14 +12,14 @@ Rule10Visitor::Rule10Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule10Visitor::visitFieldDecl(FieldDecl* field) {
-    setSourceInfo(field->position());
     if (field->hasModifier(JavaModifiers::Private | JavaModifiers::Static))
         return;
     const char* access = field->hasModifier(JavaModifiers::Protected) ? "protected"
                          : field->hasModifier(JavaModifiers::Public)  ? "public"
                                                                       : "package";
-    warning("Make " + std::string(access) + " instance variable \"" +
-            sourceText(field->nameText()) + "\" private and available via public methods");
+    warningAt(field->position(), "Make " + std::string(access) + " instance variable \"" +
+                                     sourceText(field->nameText()) +
+                                     "\" private and available via public methods");
 }
 
 void Rule10Visitor::visitLocalInterface(LocalInterface*) {}

@@ -16,9 +16,8 @@ void Rule11Visitor::visitLocalClass(LocalClass* type) {
         return;
     reported_ = false;
     seenPrivate_ = false;
-    pushClassName(type);
+    ClassNameScope name(*this, type);
     walkClassBody(type);
-    popClassName();
 }
 
 void Rule11Visitor::checkMember(const SourceInfo& position, const JavaModifiers& modifiers,
@@ -26,11 +25,10 @@ void Rule11Visitor::checkMember(const SourceInfo& position, const JavaModifiers&
                                 const std::string& closing) {
     if (reported_)
         return;
-    setSourceInfo(position);
     if (modifiers.isSet(JavaModifiers::Private | JavaModifiers::Protected)) {
         seenPrivate_ = true;
     } else if (seenPrivate_) {
-        warning(opening + name + closing);
+        warningAt(position, opening + name + closing);
         reported_ = true;
     }
 }

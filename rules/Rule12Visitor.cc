@@ -24,23 +24,15 @@ void Rule12Visitor::visitLocalClass(LocalClass* type) {
     // on with its own fields.
     if (collecting_ && inClass_)
         return;
-    NameSet<FieldDecl> outerFields = std::move(fields_);
-    const bool outerCollecting = collecting_;
-    const bool outerInClass = inClass_;
-    LocalClass* const outerClass = class_;
-    fields_.clear();
-    inClass_ = true;
-    class_ = type;
-    pushClassName(type);
+    SaveAndRestore<NameSet<FieldDecl>> outerFields(fields_, {});
+    SaveAndRestore<bool> outerCollecting(collecting_);
+    SaveAndRestore<bool> inClass(inClass_, true);
+    SaveAndRestore<LocalClass*> inThisClass(class_, type);
+    ClassNameScope name(*this, type);
     collecting_ = true;
     walkClassBody(type);
     collecting_ = false;
     walkClassBody(type);
-    popClassName();
-    fields_ = std::move(outerFields);
-    collecting_ = outerCollecting;
-    inClass_ = outerInClass;
-    class_ = outerClass;
 }
 
 // A field named in an instance initializer block may be another class's, and
@@ -56,13 +48,11 @@ void Rule12Visitor::visitFieldDecl(FieldDecl* decl) {
 void Rule12Visitor::checkBody(BodyDecl* decl) {
     if (inFunction_ || !atDeclaration())
         return;
-    inFunction_ = true;
+    SaveAndRestore<bool> inFunction(inFunction_, true);
     if (!collecting_ && decl->body() != nullptr) {
-        pushParent(decl);
+        ParentScope parent(*this, decl);
         decl->body()->accept(*this);
-        popParent();
     }
-    inFunction_ = false;
 }
 
 void Rule12Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
@@ -80,15 +70,8 @@ void Rule12Visitor::visitInitializerDecl(InitializerDecl* decl) {
 void Rule12Visitor::visitImplicitConstructorDecl(ImplicitConstructorDecl*) {}
 
 void Rule12Visitor::visitDeclStmt(DeclStmt* stmt) {
-    if (collecting_)
-        return;
-    const bool outer = inDeclaration_;
-    inDeclaration_ = true;
-    pushParent(stmt);
-    if (stmt->declarations() != nullptr)
-        stmt->declarations()->accept(*this);
-    popParent();
-    inDeclaration_ = outer;
+    if (!collecting_)
+        walkDeclarationStatement(stmt, inDeclaration_);
 }
 
 // Uses of variables, and declarations outside declaration statements, are
@@ -96,8 +79,7 @@ void Rule12Visitor::visitDeclStmt(DeclStmt* stmt) {
 void Rule12Visitor::visitVarDecl(VarDecl* decl) {
     if (collecting_ || !inDeclaration_)
         return;
-    setSourceInfo(decl->sourceInfo());
     if (fields_.contains(decl))
-        warning("Local variable \"" + sourceText(decl->nameText()) +
-                "\" overrides member variable by the same name");
+        warningAt(decl->sourceInfo(), "Local variable \"" + sourceText(decl->nameText()) +
+                                          "\" overrides member variable by the same name");
 }

@@ -17,17 +17,18 @@ void Rule13Visitor::visitLocalClass(LocalClass* type) {
     if (readingInterfaces_ || !atDeclaration())
         return;
     interfaceMethods_.clear();
-    pushClassName(type);
+    ClassNameScope name(*this, type);
     collecting_ = true;
-    readingInterfaces_ = true;
-    // Empty entries are skipped; implements Outer.I names the interface I.
-    for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next())
-        if (Node* named = classOrInterfaceOf(cell->item()))
-            named->accept(*this);
-    readingInterfaces_ = false;
+    {
+        SaveAndRestore<bool> reading(readingInterfaces_, true);
+        // Empty entries are skipped; implements Outer.I names the interface
+        // I.
+        for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next())
+            if (Node* named = classOrInterfaceOf(cell->item()))
+                named->accept(*this);
+    }
     collecting_ = false;
     walkClassBody(type);
-    popClassName();
 }
 
 void Rule13Visitor::visitLocalInterface(LocalInterface* type) {
@@ -40,20 +41,17 @@ void Rule13Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
         interfaceMethods_.insert(decl);
         return;
     }
-    setSourceInfo(decl->position());
     if (decl->body() == nullptr || !interfaceMethods_.contains(decl))
         return;
-    NamedFunctionDecl* const outer = examined_;
-    examined_ = decl;
+    SaveAndRestore<NamedFunctionDecl*> examined(examined_, decl);
     decl->body()->accept(*this);
-    examined_ = outer;
 }
 
 void Rule13Visitor::visitBlockStmt(BlockStmt* stmt) {
     if (examined_ == nullptr || stmt != examined_->body() || stmt->statements() != nullptr)
         return;
-    warning("method \"" + sourceText(examined_->nameText()) +
-            "\" implements interface with trivial body");
+    warningAt(examined_->position(), "method \"" + sourceText(examined_->nameText()) +
+                                         "\" implements interface with trivial body");
 }
 
 void Rule13Visitor::visitFieldDecl(FieldDecl*) {}

@@ -11,11 +11,10 @@ Rule14Visitor::Rule14Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule14Visitor::visitCompoundStmt(CompoundStmt* stmt) {
-    pushParent(stmt);
+    ParentScope parent(*this, stmt);
     setSourceInfo(stmt->sourceInfo());
     if (Node* expression = stmt->expression())
         expression->accept(*this);
-    popParent();
 }
 
 void Rule14Visitor::visitIfStmt(IfStmt* stmt) {
@@ -67,8 +66,7 @@ void Rule14Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     // through a static access) is met inside an expression.
     if (inFunction_ || inExpression())
         return;
-    inFunction_ = true;
+    SaveAndRestore<bool> inFunction(inFunction_, true);
     if (BlockStmt* body = decl->body())
         body->accept(*this);
-    inFunction_ = false;
 }

@@ -18,9 +18,8 @@ void Rule15Visitor::visitVarDecl(VarDecl* decl) {
     if (!hasStringType(decl) || initializer == nullptr ||
         initializer->kind() != NodeKind::ThisCallExpr)
         return;
-    setSourceInfo(decl->position());
-    warning("Modifying string Object \"" + sourceText(decl->nameText()) +
-            "\": change to StringBuffer");
+    warningAt(decl->position(), "Modifying string Object \"" + sourceText(decl->nameText()) +
+                                    "\": change to StringBuffer");
 }
 
 void Rule15Visitor::visitCompoundStmt(CompoundStmt* stmt) {
@@ -44,8 +43,7 @@ void Rule15Visitor::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
     // through a static access) is met inside an expression.
     if (inFunction_ || inExpression())
         return;
-    inFunction_ = true;
+    SaveAndRestore<bool> inFunction(inFunction_, true);
     if (BlockStmt* body = decl->body())
         body->accept(*this);
-    inFunction_ = false;
 }

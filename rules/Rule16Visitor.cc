@@ -11,15 +11,14 @@ Rule16Visitor::Rule16Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule16Visitor::visitSwitchStmt(SwitchStmt* stmt) {
-    hasDefault_.push_back(false);
-    pushParent(stmt);
-    if (stmt->body() != nullptr)
-        stmt->body()->accept(*this);
-    popParent();
-    setSourceInfo(stmt->sourceInfo());
+    ScopedPush<unsigned char> labels(hasDefault_, false);
+    {
+        ParentScope parent(*this, stmt);
+        if (stmt->body() != nullptr)
+            stmt->body()->accept(*this);
+    }
     if (!hasDefault_.back())
-        warning("Missing \"default:\" label");
-    hasDefault_.pop_back();
+        warningAt(stmt->sourceInfo(), "Missing \"default:\" label");
 }
 
 void Rule16Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
@@ -28,10 +27,9 @@ void Rule16Visitor::visitSwitchLabelStmt(SwitchLabelStmt* stmt) {
             if (cell->label() != nullptr && cell->label()->code() == NodeKind::DefaultLabel)
                 hasDefault_.back() = true;
     }
-    pushParent(stmt);
+    ParentScope parent(*this, stmt);
     if (stmt->statement() != nullptr)
         stmt->statement()->accept(*this);
-    popParent();
 }
 
 // A method called from an initializer block is met there as the callee and

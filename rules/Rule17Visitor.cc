@@ -11,9 +11,8 @@ Rule17Visitor::Rule17Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule17Visitor::visitForStmt(ForStmt* stmt) {
-    setSourceInfo(stmt->sourceInfo());
     if (stmt->update() == nullptr)
-        warning("Third argument to \"for\" statement may be missing");
+        warningAt(stmt->sourceInfo(), "Third argument to \"for\" statement may be missing");
     if (Stmt* body = stmt->body())
         body->accept(*this);
 }

@@ -18,12 +18,10 @@ void Rule18Visitor::visitLocalClass(LocalClass* type) {
     // declared.
     if (!atDeclaration())
         return;
-    setSourceInfo(type->sourceInfo());
-    pushClassName(type);
+    ClassNameScope name(*this, type);
     if (!isAnonymous(type))
-        checkName(simpleName(type), type->getModifiers(), "class ");
+        checkName(type->sourceInfo(), simpleName(type), type->getModifiers(), "class ");
     walkClassBody(type);
-    popClassName();
 }
 
 void Rule18Visitor::visitFieldDecl(FieldDecl*) {}

@@ -14,18 +14,5 @@ Rule19Visitor::Rule19Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule19Visitor::visitLocalClass(LocalClass* type) {
-    // A class met in an expression (B.n, B.class) was checked where it is
-    // declared.
-    if (!atDeclaration())
-        return;
-    pushClassName(type);
-    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
-        FieldDecl* field = asFieldDecl(cell->item());
-        if (field == nullptr || field->hasModifier(JavaModifiers::Static))
-            continue;
-        setSourceInfo(field->sourceInfo());
-        checkName(declarationName(field), field->modifiers(), "instance variable ");
-    }
-    walkClassBody(type);
-    popClassName();
+    checkMemberNames(type, Members::InstanceFields, "instance variable ");
 }

@@ -14,18 +14,5 @@ Rule20Visitor::Rule20Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule20Visitor::visitLocalClass(LocalClass* type) {
-    // A class met in an expression (B.n, B.class) was checked where it is
-    // declared.
-    if (!atDeclaration())
-        return;
-    pushClassName(type);
-    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
-        NamedFunctionDecl* method = asNamedFunctionDecl(cell->item());
-        if (method == nullptr || method->hasModifier(JavaModifiers::Static))
-            continue;
-        setSourceInfo(method->sourceInfo());
-        checkName(declarationName(method), method->modifiers(), "method ");
-    }
-    walkClassBody(type);
-    popClassName();
+    checkMemberNames(type, Members::InstanceMethods, "method ");
 }

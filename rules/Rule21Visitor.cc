@@ -17,15 +17,12 @@ void Rule21Visitor::visitLocalClass(LocalClass* type) {
     if (!outsideClass_)
         return;
     variables_.clear();
-    outsideClass_ = false;
-    pushClassName(type);
+    SaveAndRestore<bool> insideClass(outsideClass_, false);
+    ClassNameScope name(*this, type);
     walkClassBody(type);
-    for (VarDecl* variable : variables_) {
-        setSourceInfo(variable->sourceInfo());
-        checkName(declarationName(variable), variable->modifiers(), "local variable ");
-    }
-    popClassName();
-    outsideClass_ = true;
+    for (VarDecl* variable : variables_)
+        checkName(variable->sourceInfo(), declarationName(variable), variable->modifiers(),
+                  "local variable ");
 }
 
 void Rule21Visitor::visitVarDecl(VarDecl* variable) {

@@ -18,7 +18,6 @@ void Rule22Visitor::visitLocalInterface(LocalInterface* type) {
     // is declared.
     if (!atDeclaration())
         return;
-    setSourceInfo(type->sourceInfo());
-    checkName(simpleName(type), type->getModifiers(), "interface ");
+    checkName(type->sourceInfo(), simpleName(type), type->getModifiers(), "interface ");
     walkClassBody(type);
 }

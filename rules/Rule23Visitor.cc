@@ -17,15 +17,12 @@ void Rule23Visitor::visitLocalClass(LocalClass* type) {
     if (!outsideClass_)
         return;
     parameters_.clear();
-    outsideClass_ = false;
-    pushClassName(type);
+    SaveAndRestore<bool> insideClass(outsideClass_, false);
+    ClassNameScope name(*this, type);
     walkClassBody(type);
-    for (ParmDecl* parameter : parameters_) {
-        setSourceInfo(parameter->sourceInfo());
-        checkName(declarationName(parameter), parameter->modifiers(), "local variable ");
-    }
-    popClassName();
-    outsideClass_ = true;
+    for (ParmDecl* parameter : parameters_)
+        checkName(parameter->sourceInfo(), declarationName(parameter), parameter->modifiers(),
+                  "local variable ");
 }
 
 void Rule23Visitor::visitParmDecl(ParmDecl* parameter) {
@@ -38,8 +35,7 @@ void Rule23Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     // declares it; its parameters are collected where it is declared.
     if (inMethod_ || !atDeclaration())
         return;
-    inMethod_ = true;
+    SaveAndRestore<bool> inMethod(inMethod_, true);
     if (NodeList* parameters = method->parameters())
         parameters->accept(*this);
-    inMethod_ = false;
 }

@@ -37,18 +37,17 @@ void Rule24Visitor::visitLocalClass(LocalClass* type) {
     // declared.
     if (!atDeclaration())
         return;
-    setSourceInfo(type->sourceInfo());
     isException_ = reachesException(type);
     if (isException_ && hasPattern() && !isAnonymous(type)) {
         const std::string name = simpleName(type);
         if (!matches(name))
-            warning("Name of exception class \"" + name +
-                    "\" does not match user specified regular expression \"" + patternText() +
-                    "\"");
+            warningAt(type->sourceInfo(),
+                      "Name of exception class \"" + name +
+                          "\" does not match user specified regular expression \"" + patternText() +
+                          "\"");
     }
     // The class is not on the class-name stack for its own report, which
     // names the enclosing class, but it encloses what its body declares.
-    pushClassName(type);
+    ClassNameScope className(*this, type);
     walkClassBody(type);
-    popClassName();
 }

@@ -14,18 +14,5 @@ Rule26Visitor::Rule26Visitor(std::string fileName, JavaMessageStrategy& channel,
 }
 
 void Rule26Visitor::visitLocalClass(LocalClass* type) {
-    // A class met in an expression (B.n, B.class) was checked where it is
-    // declared.
-    if (!atDeclaration())
-        return;
-    pushClassName(type);
-    for (NodeList* cell = type->members(); cell != nullptr; cell = cell->next()) {
-        NamedFunctionDecl* method = asNamedFunctionDecl(cell->item());
-        if (method == nullptr || !method->hasModifier(JavaModifiers::Static))
-            continue;
-        setSourceInfo(method->sourceInfo());
-        checkName(declarationName(method), method->modifiers(), "static method ");
-    }
-    walkClassBody(type);
-    popClassName();
+    checkMemberNames(type, Members::StaticMethods, "static method ");
 }

@@ -39,18 +39,11 @@ void Rule30Visitor::visitLocalClass(LocalClass* type) {
         return;
     // Its methods start walks of their own with fresh sets; the walk around
     // it (when it is declared in a method body) goes on with its own.
-    std::set<std::u16string> outerThrown = std::move(thrown_);
-    NameSet<NamedFunctionDecl> outerVisited = std::move(visited_);
-    const bool outerToplevel = toplevel_;
-    thrown_.clear();
-    visited_.clear();
-    pushClassName(type);
-    toplevel_ = true;
+    SaveAndRestore<std::set<std::u16string>> outerThrown(thrown_, {});
+    SaveAndRestore<NameSet<NamedFunctionDecl>> outerVisited(visited_, {});
+    SaveAndRestore<bool> toplevel(toplevel_, true);
+    ClassNameScope className(*this, type);
     walkClassBody(type);
-    popClassName();
-    toplevel_ = outerToplevel;
-    visited_ = std::move(outerVisited);
-    thrown_ = std::move(outerThrown);
 }
 
 void Rule30Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
@@ -82,13 +75,13 @@ void Rule30Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
         if (UserType* type = classOrInterfaceOf(cell->item()))
             thrown_.insert(wideSimpleNameOf(type));
     }
-    toplevel_ = false;
-    if (body != nullptr)
+    if (body != nullptr) {
+        SaveAndRestore<bool> callees(toplevel_, false);
         body->accept(*this);
-    toplevel_ = true;
-    setSourceInfo(method->sourceInfo());
+    }
     for (const std::u16string& name : thrown_)
-        warning("Exception \"" + sourceText(name.c_str()) + "\" not caught");
+        warningAt(method->sourceInfo(),
+                  "Exception \"" + sourceText(name.c_str()) + "\" not caught");
 }
 
 void Rule30Visitor::visitCatchStmt(CatchStmt* clause) {

@@ -132,6 +132,11 @@ void RuleVisitor::setSourceInfo(SourceInfo position) {
     position_ = std::move(position);
 }
 
+void RuleVisitor::warningAt(SourceInfo position, std::string text) {
+    setSourceInfo(std::move(position));
+    warning(std::move(text));
+}
+
 void RuleVisitor::positionAtEnclosingStatement() {
     if (currentLine() != -1)
         return;
@@ -172,9 +177,8 @@ void RuleVisitor::popClassName() {
 void RuleVisitor::visitLocalClass(LocalClass* type) {
     if (!atDeclaration())
         return;
-    pushClassName(type);
+    ClassNameScope name(*this, type);
     walkClassBody(type);
-    popClassName();
 }
 
 void RuleVisitor::visitLocalInterface(LocalInterface* type) {
@@ -302,6 +306,70 @@ std::string RuleVisitor::simpleNameOf(Node* operand) {
 
 bool RuleVisitor::hasStringType(Node* node) {
     return node != nullptr && simpleNameOf(node->type()) == "String";
+}
+
+bool RuleVisitor::isAnonymous(ClassOrInterfaceType* type) {
+    Identifier* name = type == nullptr ? nullptr : type->name();
+    if (name == nullptr || name->text() == nullptr)
+        return false;
+    const char16_t first = name->text()[0];
+    return first >= u'0' && first <= u'9';
+}
+
+void RuleVisitor::walkDeclarationStatement(DeclStmt* stmt, bool& inDeclaration) {
+    SaveAndRestore<bool> declaring(inDeclaration, true);
+    ParentScope parent(*this, stmt);
+    if (stmt->declarations() != nullptr)
+        stmt->declarations()->accept(*this);
+}
+
+void RuleVisitor::listThenReadAncestors(LocalClass* type, AncestorWalk& walk) {
+    walk.chain.assign(1, type);
+    {
+        SaveAndRestore<bool> listing(walk.listing, true);
+        walkClassBody(type);
+    }
+    {
+        SaveAndRestore<bool> reading(walk.readingAncestors, true);
+        if (type->superclass() != nullptr)
+            type->superclass()->accept(*this);
+    }
+    walk.chain.clear();
+}
+
+bool RuleVisitor::ancestorWalkTakes(LocalClass* type, AncestorWalk& walk) {
+    if (walk.listing)
+        return true;
+    if (!walk.readingAncestors)
+        return false;
+    if (enterAncestor(type, walk))
+        readAncestor(type, walk);
+    return true;
+}
+
+bool RuleVisitor::enterAncestor(LocalClass* type, AncestorWalk& walk) {
+    if (walk.inAncestorBody ||
+        std::find(walk.chain.begin(), walk.chain.end(), type) != walk.chain.end())
+        return false;
+    walk.chain.push_back(type);
+    return true;
+}
+
+void RuleVisitor::readAncestor(LocalClass* type, AncestorWalk& walk) {
+    {
+        SaveAndRestore<bool> inBody(walk.inAncestorBody, true);
+        walkClassBody(type);
+    }
+    if (type->superclass() != nullptr)
+        type->superclass()->accept(*this);
+}
+
+RuleVisitor::MemberOf RuleVisitor::memberOf(const AncestorWalk& walk) const {
+    if (walk.chain.empty() || !heldAsMemberOf(walk.chain.back()))
+        return MemberOf::Neither;
+    if (walk.listing)
+        return MemberOf::ExaminedClass;
+    return walk.readingAncestors ? MemberOf::Ancestor : MemberOf::Neither;
 }
 
 bool RuleVisitor::isSuppressed() const {

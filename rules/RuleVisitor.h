@@ -3,16 +3,47 @@
 // code), the position of its next report, the names of the enclosing
 // classes, and warning, the one road by which a rule reports.
 //
-// A rule's constructor takes the four arguments of this one, passes them
-// on, sets up its own members, then sets description, rule number and
-// severity, in that order. To report, a rule calls setSourceInfo with the
-// offending node's position, then warning with the text. An override that
-// walks a class body or a variable's initializer itself goes through
-// walkClassBody and walkVariableInitializer of SearchVisitor.
+// Writing a rule (rules/RuleNNVisitor.h and .cc, and one row in
+// driver/BuiltinRules.cc):
+// - Constructor: takes the four arguments of this one (a naming rule also
+//   the naming patterns), passes them on, sets up its own members, then
+//   calls description, ruleNumber and severity, in that order. The number
+//   given to ruleNumber is the rule's number and stands nowhere else: the
+//   row names only the class (rule<Rule28Visitor>(), namingRule<...>() for
+//   a rule that takes the naming patterns, methodCountingRule<...>() and
+//   classCountingRule<...>() for rules 40 and 41), in ascending rule
+//   number, and the table test checks every row's number, description and
+//   severity.
+// - Walk: override the visit operations of the nodes the rule looks at. An
+//   override replaces the walker's visit of that node; to go on below it,
+//   call the base operation or walk the children yourself with the scope
+//   guards of frontend/WalkGuards.h, never with a hand-written pair:
+//       ParentScope parent(*this, stmt);            // push and pop
+//       ExpressionScope operands(*this);            // depth up and down
+//       SaveAndRestore<bool> inLoop(inLoop_, true); // a flag put back
+//       ScopedPush<int> mode(modes_, Read);         // a stack entry
+//       ClassNameScope name(*this, type);           // the class-name stack
+//   A class body or a variable's initializer is walked through
+//   walkClassBody and walkVariableInitializer of SearchVisitor; a rule that
+//   walks a class body itself asks atDeclaration first.
+// - Report: warningAt(node->sourceInfo(), text) reports at the node the rule
+//   looks at. Only a rule whose report stands at "the statement last met"
+//   (or the like) sets the position with setSourceInfo as it walks and then
+//   calls warning, which reports at the last position set
+//   (positionAtEnclosingStatement covers a report before any such
+//   position).
+// - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
+//   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
+//   memberOf), atDeclaration, heldAsMemberOf,
+//   classOrInterfaceOf, sourceText, simpleNameOf, hasStringType.
+// - Test: a table of small Java sources in tests/rules, whose expected
+//   reports stand beside the code as marker comments (tests/rules/
+//   RuleCaseTable.h).
 #pragma once
 
 #include "frontend/SearchVisitor.h"
 #include "frontend/SourceInfo.h"
+#include "frontend/WalkGuards.h"
 #include "semantic/JavaModifiers.h"
 
 #include <string>
@@ -20,6 +51,7 @@
 
 class AnonymousType;
 class ClassOrInterfaceType;
+class DeclStmt;
 class JavaMessageStrategy;
 class LocalClass;
 class LocalInterface;
@@ -85,6 +117,21 @@ public:
     void pushTypeName(ClassOrInterfaceType* type);
     void popClassName();
 
+    // Keeps the class's (or interface's) simple name on the class-name stack
+    // for the life of the guard (pushClassName ... popClassName).
+    class ClassNameScope {
+    public:
+        ClassNameScope(RuleVisitor& rule, ClassOrInterfaceType* type) : rule_(rule) {
+            rule_.pushTypeName(type);
+        }
+        ~ClassNameScope() { rule_.popClassName(); }
+        ClassNameScope(const ClassNameScope&) = delete;
+        ClassNameScope& operator=(const ClassNameScope&) = delete;
+
+    private:
+        RuleVisitor& rule_;
+    };
+
     // Whether the suppression list silences a report made now.
     bool isSuppressed() const;
 
@@ -93,6 +140,9 @@ public:
     // the fields on standard output at report level 2, or the message on the
     // channel at report level 1.
     void warning(std::string text);
+    // Reports at the position given, which stays the current one: the
+    // report of a rule that looks at the offending node.
+    void warningAt(SourceInfo position, std::string text);
 
 protected:
     // The naming rules' filter: empty matches everything; "private",
@@ -136,6 +186,55 @@ protected:
     // Whether the node's type is named String (any class of that simple
     // name); false for none and for a node without a type.
     static bool hasStringType(Node* node);
+
+    // The parser names anonymous classes "1", "2", ... after their enclosing
+    // class's count; no identifier of the language begins with a digit, so
+    // a class named so is anonymous (a user's class Foo$1 is not).
+    static bool isAnonymous(ClassOrInterfaceType* type);
+
+    // Walks a declaration statement's declarations with the statement on
+    // the parent stack and inDeclaration set, then puts inDeclaration back
+    // (a class walked inside an initializer has declarations of its own).
+    void walkDeclarationStatement(DeclStmt* stmt, bool& inDeclaration);
+
+    // The walk of the rules that list a class's own members and then read
+    // the members of its ancestors among the analysed sources, nearest
+    // first. The chain of ancestors ends at a class from the class path (a
+    // leaf of the walk) and on a cycle.
+    struct AncestorWalk {
+        // Set while the class's own body is walked.
+        bool listing = false;
+        // Set while its ancestors are read.
+        bool readingAncestors = false;
+        // Set while an ancestor's body is walked: a class met there is a
+        // member class, not an ancestor.
+        bool inAncestorBody = false;
+        // The class examined, then the ancestors read for it so far.
+        std::vector<LocalClass*> chain;
+    };
+    // Walks the class's body with listing set, then lets its superclass
+    // accept with readingAncestors set; the rule's visitLocalClass, met
+    // there, first asks ancestorWalkTakes.
+    void listThenReadAncestors(LocalClass* type, AncestorWalk& walk);
+    // For visitLocalClass: true when the walk is under way and takes the
+    // class. A class met while the list is built is left alone (a member
+    // class, examined in its turn); one met while ancestors are read is the
+    // next ancestor, whose body is walked and then its superclass, unless
+    // it was met inside an ancestor's body (a member class) or is already
+    // in the chain (a cyclic hierarchy).
+    bool ancestorWalkTakes(LocalClass* type, AncestorWalk& walk);
+    // Its two steps, for a rule that reads its ancestors in a way of its
+    // own: whether the class met while ancestors are read is a further
+    // ancestor (then it joins the chain), and the walk of an ancestor's body
+    // with inAncestorBody set, then of its superclass.
+    static bool enterAncestor(LocalClass* type, AncestorWalk& walk);
+    void readAncestor(LocalClass* type, AncestorWalk& walk);
+    // What holds the field or method being visited during the walk: the
+    // member list of the class examined (while it is listed), of the
+    // ancestor being read, or neither (a use met in an initializer block, a
+    // member of a member interface).
+    enum class MemberOf { ExaminedClass, Ancestor, Neither };
+    MemberOf memberOf(const AncestorWalk& walk) const;
 
 private:
     std::string fileName_;

@@ -2,25 +2,13 @@
 // its location, and the warning texts built only while warnings are on.
 #pragma once
 
+#include "frontend/WalkGuards.h"
 #include "frontend/javanode.h"
 #include "semantic/Resolve.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-// Pushes a value for the life of the object.
-template <class T>
-class ScopedPush {
-public:
-    ScopedPush(std::vector<T>& stack, T value) : stack_(stack) { stack_.push_back(value); }
-    ~ScopedPush() { stack_.pop_back(); }
-    ScopedPush(const ScopedPush&) = delete;
-    ScopedPush& operator=(const ScopedPush&) = delete;
-
-private:
-    std::vector<T>& stack_;
-};
 
 // The resolver stands at the position for the life of the object; the
 // position before is restored afterwards.

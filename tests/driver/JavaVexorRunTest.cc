@@ -105,10 +105,10 @@ private:
 };
 
 const std::vector<BuiltinRule> testRules = {
-    rule<ReportingRule>(5),
-    namingRule<NamingProbe>(18),
-    methodCountingRule<MethodCounter>(40),
-    classCountingRule<ClassCounter>(41),
+    rule<ReportingRule>(),
+    namingRule<NamingProbe>(),
+    methodCountingRule<MethodCounter>(),
+    classCountingRule<ClassCounter>(),
 };
 
 class ScopedDirectory {
@@ -273,7 +273,7 @@ TEST_F(JavaVexorRunTest, ParseFailureChecksNothing) {
 // Rule 8 reports a class once in a run, in the check of the first file that
 // creates it, whatever the order of the files; a second run reports it again.
 TEST_F(JavaVexorRunTest, RuleEightReportsAClassOncePerRun) {
-    const std::vector<BuiltinRule> rows = {runRule<Rule08Visitor>(8)};
+    const std::vector<BuiltinRule> rows = {runRule<Rule08Visitor>()};
     replaceBuiltinRules(&rows);
     dir.write("A.java", "class A {\n}\n");
     dir.write("B.java", "class B {\n    Object a = new A();\n}\n");

@@ -41,6 +41,8 @@ void release() {
     IdentifierTable::instance().removeUser();
 }
 
+// Only sanitizer builds mark the memory that went back to a pool; elsewhere
+// this holds for any address, and a test that checks nothing else skips.
 bool freed(const void* p) {
 #ifdef LINTARA_ASAN
     return __asan_address_is_poisoned(p);
@@ -130,6 +132,9 @@ TEST(NodePool, SharedNodesAreNotDeletedByTheirHolders) {
 }
 
 TEST(NodePool, LiteralTextsGoBackToTheStringPool) {
+#ifndef LINTARA_ASAN
+    GTEST_SKIP() << "only sanitizer builds mark the texts that went back to the string pool";
+#endif
     acquire();
     auto* literal = new IntConstant(1, u"1");
     const char16_t* first = literal->text();

@@ -6,10 +6,8 @@
 // members at their own file and lines, under the wrong class, or with its
 // state spoiled. The rules run together over sources whose classes use each
 // other across files in every way, then over the corpus.
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/CorpusRules.h"
 
-#include "rules/Rule04Visitor.h"
-#include "rules/Rule30Visitor.h"
 #include "semantic/Dictionary.h"
 #include "semantic/UserType.h"
 
@@ -72,17 +70,6 @@ protected:
         naming.exceptionRegexp = none;
         naming.classVariableRegexp = none;
         naming.classMethodRegexp = none;
-    }
-
-    // Every row of the driver's table, and the two rules that exist but are
-    // not in it.
-    static std::vector<Constructor> everyRule() {
-        std::vector<Constructor> rules;
-        for (const BuiltinRule& row : builtinRules())
-            rules.push_back(row.construct);
-        rules.push_back(&constructRule<Rule04Visitor, false>);
-        rules.push_back(&constructRule<Rule30Visitor, false>);
-        return rules;
     }
 
     // Checks one file's reports; counts them by item.
@@ -310,16 +297,14 @@ TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {
     EXPECT_EQ(parserOutput, "");
     // Each rule met something to report: the checks above saw it at work.
     std::vector<int> numbers;
-    for (const BuiltinRule& row : builtinRules())
-        numbers.push_back(row.number);
-    numbers.push_back(4);
-    numbers.push_back(27);
+    for (Constructor rule : everyRule())
+        numbers.push_back(numberOf(rule));
     for (int number : numbers)
         EXPECT_GT(counts[number], 0) << "rule " << number << " reported nothing";
 }
 
 TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
-    const std::string corpus = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+    const std::string& corpus = corpusRoot;
     if (!std::filesystem::exists(corpus))
         GTEST_SKIP() << "no corpus under " << corpus;
     const std::string fullLibrary = LINTARA_SOURCE_DIR "/build/classes.zip";
@@ -359,7 +344,7 @@ TEST_F(AllRulesInvariant, HoldsOverTheCorpus) {
 // What a user is told does not depend on the order the files are given in:
 // each name means the same class whichever file was parsed first.
 TEST_F(AllRulesInvariant, ReportsDoNotDependOnTheOrderOfTheFiles) {
-    const std::string corpus = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+    const std::string& corpus = corpusRoot;
     if (!std::filesystem::exists(corpus))
         GTEST_SKIP() << "no corpus under " << corpus;
     const std::string fullLibrary = LINTARA_SOURCE_DIR "/build/classes.zip";

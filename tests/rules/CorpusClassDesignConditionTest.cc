@@ -3,17 +3,7 @@
 // is walked without a crash or a hang, and the number of reports per rule is
 // printed. Against the full class library the numbers are pinned, after a
 // sample of each rule's reports was checked against the files.
-#include "tests/rules/RuleHarness.h"
-
-#include "rules/Rule04Visitor.h"
-#include "rules/Rule08Visitor.h"
-#include "rules/Rule09Visitor.h"
-#include "rules/Rule10Visitor.h"
-#include "rules/Rule11Visitor.h"
-#include "rules/Rule13Visitor.h"
-#include "rules/Rule14Visitor.h"
-#include "rules/Rule15Visitor.h"
-#include "rules/Rule17Visitor.h"
+#include "tests/rules/CorpusRules.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,44 +12,18 @@
 
 namespace {
 
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
-
-// Counts the reports that reach it by item.
-class CountingStrategy : public MessageStrategy {
-public:
-    void print(CountedRef<Message> message) override {
-        std::string item;
-        message->getField("item", &item);
-        ++counts[item];
-    }
-    std::map<std::string, int> counts;
-};
-
 using Counts = std::map<std::string, int>;
 
-class CorpusClassDesignCondition : public RuleHarness {
+class CorpusClassDesignCondition : public CorpusHarness {
 protected:
-    void SetUp() override {
-        RuleHarness::SetUp();
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
-    }
-
     // Every rule over every file of every folder, the folder's source roots
     // on the class path after the library.
     Counts run(const std::string& library) {
-        const Constructor rules[] = {
-            &constructRule<Rule04Visitor, false>, &constructRule<Rule08Visitor, false>,
-            &constructRule<Rule09Visitor, false>, &constructRule<Rule10Visitor, false>,
-            &constructRule<Rule11Visitor, false>, &constructRule<Rule13Visitor, false>,
-            &constructRule<Rule14Visitor, false>, &constructRule<Rule15Visitor, false>,
-            &constructRule<Rule17Visitor, false>,
-        };
+        const std::vector<NumberedRule> rules = rulesNumbered({4, 8, 9, 10, 11, 13, 14, 15, 17});
         CountingStrategy counter;
         JavaMessageStrategy reportChannel(&counter);
         walked = 0;
-        for (const char* folder : folders) {
+        for (const char* folder : corpusFolders) {
             // A parser or resolver error drops the trees of the files
             // resolved after it (a name the test library lacks does that),
             // so each folder has a channel of its own.
@@ -78,8 +42,8 @@ protected:
                 ++walked;
                 RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
                                         naming};
-                for (Constructor construct : rules) {
-                    std::unique_ptr<RuleVisitor> rule = construct(arguments);
+                for (const NumberedRule& numbered : rules) {
+                    std::unique_ptr<RuleVisitor> rule = numbered.construct(arguments);
                     tree->root()->accept(*rule);
                     EXPECT_EQ(rule->parentCount(), 0) << engine.fileName(i);
                     EXPECT_FALSE(rule->inExpression()) << engine.fileName(i);
@@ -88,9 +52,10 @@ protected:
             }
         }
         std::cout << walked << " files walked\n";
-        for (const char* item : {"4", "8", "9", "10", "11", "13", "14", "15", "17"}) {
+        for (const NumberedRule& rule : rules) {
+            const std::string item = std::to_string(rule.number);
             std::cout << "rule " << item << ": " << counter.counts[item] << " reports\n";
-            RecordProperty(std::string("rule") + item, counter.counts[item]);
+            RecordProperty("rule" + item, counter.counts[item]);
         }
         return counter.counts;
     }

@@ -4,26 +4,13 @@
 // checked (classes and methods met again where other files use them are
 // reported with their own file only). The number of reports per rule is
 // printed and recorded.
-#include "rules/Rule18Visitor.h"
-#include "rules/Rule19Visitor.h"
-#include "rules/Rule20Visitor.h"
-#include "rules/Rule21Visitor.h"
-#include "rules/Rule22Visitor.h"
-#include "rules/Rule23Visitor.h"
-#include "rules/Rule24Visitor.h"
-#include "rules/Rule25Visitor.h"
-#include "rules/Rule26Visitor.h"
-#include "rules/Rule30Visitor.h"
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/CorpusRules.h"
 
 #include <fstream>
 #include <iostream>
 #include <map>
 
 namespace {
-
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
 
 // Keeps the file and item of every report.
 class ReportCounter : public MessageStrategy {
@@ -38,17 +25,12 @@ public:
     std::vector<std::pair<std::string, std::string>> reports;
 };
 
-struct CorpusRule {
-    int item;
-    std::unique_ptr<RuleVisitor> (*construct)(const RuleArguments&);
-};
-
-class CorpusNaming : public RuleHarness {
+class CorpusNaming : public CorpusHarness {
 protected:
     void SetUp() override {
-        RuleHarness::SetUp();
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
+        CorpusHarness::SetUp();
+        if (IsSkipped())
+            return;
         naming.classNameRegexp = {"^[A-Z][A-Za-z0-9]*$"};
         naming.instanceVariableRegexp = {"^[a-z][A-Za-z0-9]*$"};
         naming.methodRegexp = {"^[a-z][A-Za-z0-9]*$"};
@@ -63,17 +45,12 @@ protected:
     // Runs every rule over every file of every folder against the library
     // and answers the number of reports per rule.
     std::map<int, int> run(const std::string& library) {
-        const std::vector<CorpusRule> rules = {
-            {18, &constructRule<Rule18Visitor, true>}, {19, &constructRule<Rule19Visitor, true>},
-            {20, &constructRule<Rule20Visitor, true>}, {21, &constructRule<Rule21Visitor, true>},
-            {22, &constructRule<Rule22Visitor, true>}, {23, &constructRule<Rule23Visitor, true>},
-            {24, &constructRule<Rule24Visitor, true>}, {25, &constructRule<Rule25Visitor, true>},
-            {26, &constructRule<Rule26Visitor, true>}, {27, &constructRule<Rule30Visitor, false>},
-        };
+        const std::vector<NumberedRule> rules =
+            rulesNumbered({18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
         std::map<int, int> counts;
-        for (const CorpusRule& rule : rules)
-            counts[rule.item] = 0;
-        for (const char* folder : folders) {
+        for (const NumberedRule& rule : rules)
+            counts[rule.number] = 0;
+        for (const char* folder : corpusFolders) {
             const std::string base = corpusRoot + folder + "/";
             ReportCounter counter;
             JavaMessageStrategy channel(&counter);
@@ -89,14 +66,14 @@ protected:
                 if (tree == nullptr || tree->root() == nullptr)
                     continue;
                 RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
-                for (const CorpusRule& rule : rules) {
+                for (const NumberedRule& rule : rules) {
                     counter.reports.clear();
                     std::unique_ptr<RuleVisitor> visitor = rule.construct(arguments);
                     tree->root()->accept(*visitor);
-                    counts[rule.item] += static_cast<int>(counter.reports.size());
+                    counts[rule.number] += static_cast<int>(counter.reports.size());
                     for (const auto& [file, item] : counter.reports) {
-                        EXPECT_EQ(file, engine.fileName(i)) << "rule " << rule.item;
-                        EXPECT_EQ(item, std::to_string(rule.item));
+                        EXPECT_EQ(file, engine.fileName(i)) << "rule " << rule.number;
+                        EXPECT_EQ(item, std::to_string(rule.number));
                     }
                 }
             }

@@ -1,15 +1,7 @@
 // Real Java 1.1 code by others, checked by the variable, switch and hiding
 // rules: every file parses and every rule walks it to the end. The number
 // of reports per rule is printed and recorded.
-#include "rules/Rule01Visitor.h"
-#include "rules/Rule02Visitor.h"
-#include "rules/Rule03Visitor.h"
-#include "rules/Rule05Visitor.h"
-#include "rules/Rule06Visitor.h"
-#include "rules/Rule07Visitor.h"
-#include "rules/Rule12Visitor.h"
-#include "rules/Rule16Visitor.h"
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/CorpusRules.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,39 +10,9 @@
 
 namespace {
 
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
-
-struct CorpusRule {
-    int number;
-    std::unique_ptr<RuleVisitor> (*construct)(const RuleArguments&);
-};
-
-const CorpusRule corpusRules[] = {
-    {1, &constructRule<Rule01Visitor, false>},  {2, &constructRule<Rule02Visitor, false>},
-    {3, &constructRule<Rule03Visitor, false>},  {5, &constructRule<Rule05Visitor, false>},
-    {6, &constructRule<Rule06Visitor, false>},  {7, &constructRule<Rule07Visitor, false>},
-    {12, &constructRule<Rule12Visitor, false>}, {16, &constructRule<Rule16Visitor, false>},
-};
-
-// Counts the reports that reach it, by item.
-class CountingStrategy : public MessageStrategy {
-public:
-    void print(CountedRef<Message> message) override {
-        std::string item;
-        message->getField("item", &item);
-        ++counts[item];
-    }
-    std::map<std::string, int> counts;
-};
-
-class CorpusVariableSwitchHiding : public RuleHarness {
+class CorpusVariableSwitchHiding : public CorpusHarness {
 protected:
-    void SetUp() override {
-        RuleHarness::SetUp();
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
-    }
+    const std::vector<NumberedRule> corpusRules = rulesNumbered({1, 2, 3, 5, 6, 7, 12, 16});
 
     // Every rule over every file of every folder that has a tree, each
     // folder with its own source roots on the class path; answers the
@@ -61,7 +23,7 @@ protected:
         std::ostringstream parserOut;
         StreamStrategy parserStream(&parserOut, makeParserLayout());
         JavaMessageStrategy parserChannel(&parserStream);
-        for (const char* folder : folders) {
+        for (const char* folder : corpusFolders) {
             const std::string base = corpusRoot + folder + "/";
             JavaParseEngine engine(parserChannel, true);
             addCorpusFolder(engine, library, base);
@@ -80,7 +42,7 @@ protected:
                 ++checked;
                 RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
                                         naming};
-                for (const CorpusRule& rule : corpusRules) {
+                for (const NumberedRule& rule : corpusRules) {
                     std::unique_ptr<RuleVisitor> visitor = rule.construct(arguments);
                     tree->root()->accept(*visitor);
                     EXPECT_EQ(visitor->parentCount(), 0) << engine.fileName(i);
@@ -95,7 +57,7 @@ protected:
 
     void record(const std::string& library, const std::map<std::string, int>& counts) {
         std::printf("reports per rule over %d files against %s:\n", checked, library.c_str());
-        for (const CorpusRule& rule : corpusRules) {
+        for (const NumberedRule& rule : corpusRules) {
             const std::string item = std::to_string(rule.number);
             auto found = counts.find(item);
             const int n = found == counts.end() ? 0 : found->second;

@@ -183,6 +183,20 @@ const Case rule01Cases[] = {
      "    }\n"
      "}\n",
      {{7, "A", unused("x", "f")}, {12, "B", unused("y", "g")}}},
+    // A class whose own name ends in $1 is not anonymous: it is walked where
+    // it is declared, and its uses of a variable of the same name do not
+    // count for the method that creates it.
+    {"ClassNamedLikeAnAnonymousOneIsNotWalkedAtItsCreation",
+     "class Foo$1 {\n"
+     "    void g() { int n = 1; n++; }\n"
+     "}\n"
+     "class A {\n"
+     "    void f() {\n"
+     "        int n; // expect [A] Unused variable \"n\" in function \"f\"\n"
+     "        new Foo$1();\n"
+     "    }\n"
+     "}\n",
+     {}},
     {"ChainOfConditionalInitializersEnds",
      conditionalChain("int v0 = 0;"),
      {{43, "A", unused("v40", "f")}}},
@@ -192,7 +206,7 @@ class Rule01Cases : public RuleHarness, public testing::WithParamInterface<Case>
 
 TEST_P(Rule01Cases, Report) {
     EXPECT_EQ(report<Rule01Visitor>(GetParam().source),
-              layout("Avoid unused variables", "Possible Violation", "1", GetParam().reports));
+              layout("Avoid unused variables", "Possible Violation", "1", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 
@@ -331,9 +345,9 @@ const Case rule02Cases[] = {
 class Rule02Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
 
 TEST_P(Rule02Cases, Report) {
-    EXPECT_EQ(report<Rule02Visitor>(GetParam().source),
-              layout("Explicitly initialize all local variables", "Possible Violation", "2",
-                     GetParam().reports));
+    EXPECT_EQ(
+        report<Rule02Visitor>(GetParam().source),
+        layout("Explicitly initialize all local variables", "Possible Violation", "2", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 
@@ -502,7 +516,7 @@ class Rule07Cases : public RuleHarness, public testing::WithParamInterface<Case>
 TEST_P(Rule07Cases, Report) {
     EXPECT_EQ(report<Rule07Visitor>(GetParam().source),
               layout("Constructor should explicitly initialize all member variables", "Violation",
-                     "7", GetParam().reports));
+                     "7", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 

@@ -109,9 +109,9 @@ const Case rule03Cases[] = {
 class Rule03Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
 
 TEST_P(Rule03Cases, Report) {
-    EXPECT_EQ(report<Rule03Visitor>(GetParam().source),
-              layout("Switch statement with bad case", "Possible Severe Violation", "3",
-                     GetParam().reports));
+    EXPECT_EQ(
+        report<Rule03Visitor>(GetParam().source),
+        layout("Switch statement with bad case", "Possible Severe Violation", "3", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 
@@ -187,7 +187,7 @@ class Rule16Cases : public RuleHarness, public testing::WithParamInterface<Case>
 TEST_P(Rule16Cases, Report) {
     EXPECT_EQ(report<Rule16Visitor>(GetParam().source),
               layout("Provide \"default:\" label for each switch statement", "Possible Violation",
-                     "16", GetParam().reports));
+                     "16", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 

@@ -103,9 +103,9 @@ const Case rule05Cases[] = {
 class Rule05Cases : public RuleHarness, public testing::WithParamInterface<Case> {};
 
 TEST_P(Rule05Cases, Report) {
-    EXPECT_EQ(report<Rule05Visitor>(GetParam().source),
-              layout("Avoid hiding inherited instance variables", "Possible Violation", "5",
-                     GetParam().reports));
+    EXPECT_EQ(
+        report<Rule05Visitor>(GetParam().source),
+        layout("Avoid hiding inherited instance variables", "Possible Violation", "5", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 
@@ -197,7 +197,7 @@ class Rule06Cases : public RuleHarness, public testing::WithParamInterface<Case>
 TEST_P(Rule06Cases, Report) {
     EXPECT_EQ(report<Rule06Visitor>(GetParam().source),
               layout("Avoid hiding inherited static member functions", "Possible Severe Violation",
-                     "6", GetParam().reports));
+                     "6", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 
@@ -351,7 +351,7 @@ class Rule12Cases : public RuleHarness, public testing::WithParamInterface<Case>
 TEST_P(Rule12Cases, Report) {
     EXPECT_EQ(report<Rule12Visitor>(GetParam().source),
               layout("Avoid hiding member variables in member functions", "Possible Violation",
-                     "12", GetParam().reports));
+                     "12", GetParam()));
     EXPECT_TRUE(parsed) << parserOutput;
 }
 

@@ -187,6 +187,14 @@ protected:
         }
     }
 
+    // The number a rule reports under, asked of a rule built for no file.
+    int numberOf(Constructor construct) {
+        ReportKeeper keeper;
+        JavaMessageStrategy channel(&keeper);
+        RuleArguments arguments{"", channel, suppressions, false, naming};
+        return std::stoi(construct(arguments)->ruleNumber());
+    }
+
     static std::string classLibrary() {
         return LINTARA_SOURCE_DIR "/tests/data/classlib/classes.jar";
     }

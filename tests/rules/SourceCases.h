@@ -1,9 +1,10 @@
 // The shape of the parameterised rule tests: a case is one source in
-// Test.java and the reports it must give, each as line, class and message;
-// the description, severity word and item are the rule's.
+// Test.java and the reports it must give, each as line, class and message,
+// or, with no reports listed, as marker comments in the source (see
+// RuleCaseTable.h); the description, severity word and item are the rule's.
 #pragma once
 
-#include "tests/rules/RuleHarness.h"
+#include "tests/rules/RuleCaseTable.h"
 
 #include <ostream>
 #include <string>
@@ -32,6 +33,16 @@ inline std::string layout(const std::string& description, const std::string& sev
                 ": Torvane item " + item + " in class " + r.className + "\n   " + r.message +
                 "\n\n";
     return text;
+}
+
+// The same for a case: its listed reports, or its marked ones when it lists
+// none.
+inline std::string layout(const std::string& description, const std::string& severity,
+                          const std::string& item, const Case& c) {
+    if (c.reports.empty())
+        return ruleReportText(description, severity, item,
+                              markedReports({{"Test.java", c.source}}));
+    return layout(description, severity, item, c.reports);
 }
 
 inline void PrintTo(const Case& c, std::ostream* out) {

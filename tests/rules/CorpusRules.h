@@ -1,0 +1,72 @@
+// What the tests over the shared corpus share: where it stands, its folders,
+// the one table of every built-in rule they choose from, and a channel that
+// counts reports by item.
+#pragma once
+
+#include "rules/Rule04Visitor.h"
+#include "rules/Rule30Visitor.h"
+#include "tests/rules/RuleHarness.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+inline const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
+inline const char* const corpusFolders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
+
+using RuleConstructor = std::unique_ptr<RuleVisitor> (*)(const RuleArguments&);
+
+// A rule of the table and the number it reports under.
+struct NumberedRule {
+    int number;
+    RuleConstructor construct;
+};
+
+// Every row of the driver's table, then the two rules that exist but have
+// no row (4 and 27), in ascending number.
+inline std::vector<RuleConstructor> everyRule() {
+    std::vector<RuleConstructor> rules;
+    for (const BuiltinRule& row : builtinRules())
+        rules.push_back(row.construct);
+    rules.push_back(&constructRule<Rule04Visitor, false>);
+    rules.push_back(&constructRule<Rule30Visitor, false>);
+    return rules;
+}
+
+// Counts the reports that reach it, by item.
+class CountingStrategy : public MessageStrategy {
+public:
+    void print(CountedRef<Message> message) override {
+        std::string item;
+        message->getField("item", &item);
+        ++counts[item];
+    }
+    std::map<std::string, int> counts;
+};
+
+// A rule harness over the corpus; a test skips when the corpus is absent.
+class CorpusHarness : public RuleHarness {
+protected:
+    void SetUp() override {
+        RuleHarness::SetUp();
+        if (!std::filesystem::exists(corpusRoot))
+            GTEST_SKIP() << "no corpus under " << corpusRoot;
+    }
+
+    // The rules of the table with these numbers, in ascending number; a
+    // number without a rule fails the test.
+    std::vector<NumberedRule> rulesNumbered(std::initializer_list<int> numbers) {
+        std::vector<NumberedRule> rules;
+        for (Constructor construct : everyRule()) {
+            const int number = numberOf(construct);
+            if (std::find(numbers.begin(), numbers.end(), number) != numbers.end())
+                rules.push_back({number, construct});
+        }
+        std::sort(rules.begin(), rules.end(),
+                  [](const NumberedRule& a, const NumberedRule& b) { return a.number < b.number; });
+        EXPECT_EQ(rules.size(), numbers.size()) << "a rule number without a rule";
+        return rules;
+    }
+};
