@@ -21,11 +21,6 @@ Argv child(int status) {
     return argv;
 }
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The file named by the printed argument "[@name]".
 std::string responseFileNamed(const std::string& out) {
     const std::size_t start = out.find("[@");
@@ -130,7 +125,7 @@ TEST_F(CommandRunnerTest, FlagMatrix) {
         EXPECT_EQ(outputFile.empty(), !c.captured) << outputFile;
         if (c.flags & KEEP_OUTPUT) {
             EXPECT_EQ(filesIn(temp.path()).size(), 1u);
-            EXPECT_EQ(contents(outputFile), c.kept);
+            EXPECT_EQ(fileContents(outputFile), c.kept);
             EXPECT_EQ(fs::status(outputFile).permissions(),
                       fs::perms::owner_read | fs::perms::owner_write);
             killMyChildren();

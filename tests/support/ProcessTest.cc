@@ -160,9 +160,7 @@ TEST(ProcessTest, RunCapturingOutput) {
     EXPECT_EQ(code, 4u);
     EXPECT_EQ(fs::path(file).parent_path(), fs::path(temp.path()));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "out\nerr\n");
+    EXPECT_EQ(fileContents(file), "out\nerr\n");
 }
 
 TEST(ProcessTest, FailuresThrowWithTheCallsName) {
@@ -202,9 +200,7 @@ TEST(ProcessTest, OpeningFiles) {
         FileDescriptor fd = FileDescriptor::open(path, c.how);
         EXPECT_TRUE(fd.write("HI", 2));
         fd.close();
-        std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, c.after);
+        EXPECT_EQ(fileContents(path), c.after);
     }
     FileDescriptor fresh =
         FileDescriptor::open(dir.file("new.txt"), OpenArgs().setCreate(true).setExclusive(true));
