@@ -4,6 +4,7 @@
 #include "driver/ErrorMessages.h"
 #include "frontend/ParserMessages.h"
 #include "support/Files.h"
+#include "support/Process.h"
 #include "support/User.h"
 #include "support/ViewerWindow.h"
 #include "tests/standin/OstrelStandIn.h"
@@ -27,14 +28,23 @@ std::string pid() {
     return std::to_string(processId());
 }
 
-std::string connectBytes(std::time_t when) {
-    const std::string first = "ostrel-1/javavexor/unknown|<><-1><><>|<LintaraJava><0><" +
-                              User::currentUserName() + "><><byFile>";
+std::string connectBytes(const std::string& client, const std::string& tag, std::time_t when) {
+    const std::string first = "ostrel-1/javavexor/unknown|<><-1><><>|<" + client + "><0><" +
+                              User::currentUserName() + "><" + tag + "><byFile>";
     const std::string second =
-        "<LintaraJava><" + pid() + "><><0><localhost><" + std::to_string(when) + ">";
+        "<" + client + "><" + pid() + "><" + tag + "><0><localhost><" + std::to_string(when) + ">";
     return wireWord(static_cast<std::uint32_t>(threadId())) +
            wireWord(static_cast<std::uint32_t>(processId())) + wireString(first) + second + '\0' +
-           tag;
+           messagingTag;
+}
+
+// The connect payload of the packet, sent at some second in the range.
+bool isConnectPayload(const StandInPacket& packet, const std::string& client,
+                      const std::string& tag, std::time_t before, std::time_t after) {
+    for (std::time_t when = before; when <= after; ++when)
+        if (packet.bytes == connectBytes(client, tag, when))
+            return true;
+    return false;
 }
 
 std::string directoryBytes() {
@@ -118,10 +128,7 @@ TEST_F(OstrelStrategyTest, ConnectsWithTheThreeContextRecordsAndDisconnects) {
         EXPECT_EQ(packet.count, packet.bytes.size());
     }
     EXPECT_EQ(packets[0].dataWord, 0u);
-    bool sameConnect = false;
-    for (std::time_t when = before; when <= after; ++when)
-        sameConnect = sameConnect || packets[0].bytes == connectBytes(when);
-    EXPECT_TRUE(sameConnect) << packets[0].bytes;
+    EXPECT_TRUE(isConnectPayload(packets[0], "LintaraJava", "", before, after)) << packets[0].bytes;
 
     std::vector<std::string> environment;
     for (char** entry = environmentVector(); *entry != nullptr; ++entry)
@@ -182,6 +189,22 @@ TEST_F(OstrelStrategyTest, OneRecordPerReport) {
         EXPECT_EQ(packet.bytes.size(), n + m + 14 + tag.size());
     }
     EXPECT_EQ(packets.back().bytes, tag);
+}
+
+// However long the names, the connect payload holds them whole, and the
+// headers of the context records the tag.
+TEST_F(OstrelStrategyTest, LongNamesAreSentWhole) {
+    startViewer();
+    const std::string client(3000, 'c');
+    const std::string longTag(2500, 't');
+    const std::time_t before = std::time(nullptr);
+    OstrelStrategy(client, longTag, 10, 0, nullptr);
+    const std::time_t after = std::time(nullptr);
+    const std::vector<StandInPacket> packets = viewer->packets();
+    ASSERT_EQ(packets.size(), 5u);
+    EXPECT_TRUE(isConnectPayload(packets[0], client, longTag, before, after));
+    EXPECT_NE(packets[1].bytes.find("<cwd><" + longTag + "><0>"), std::string::npos);
+    EXPECT_NE(packets[2].bytes.find("<command line><" + longTag + "><0>"), std::string::npos);
 }
 
 // How many user messages the viewer answers the connect payload with.
@@ -262,6 +285,42 @@ TEST_F(OstrelStrategyTest, OnlyAPrivateDirectoryLeadsToTheViewer) {
         forgetViewerWindows();
     }
     EXPECT_TRUE(viewer->packets().empty());
+}
+
+// A viewer that runs as another user is no viewer of ours, even with its
+// socket in our own directory. Only root can set this up.
+TEST_F(OstrelStrategyTest, AViewerOfAnotherUserIsRefused) {
+    TempDir other;
+    const std::string nobody = other.file("nobody");
+    Argv prepare(std::string("sh -c \"mkdir ") + nobody + " && chown 65534:65534 " + nobody + "\"");
+    if (Process::run(prepare) != 0)
+        GTEST_SKIP() << "needs root to run a viewer as another user";
+    for (bool asAnotherUser : {true, false}) {
+        SCOPED_TRACE(asAnotherUser);
+        Argv command;
+        if (asAnotherUser)
+            for (const char* word : {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
+                command.push_back(word);
+        for (const std::string& word : {std::string(LINTARA_OSTREL_STANDIN), std::string("--once"),
+                                        std::string("--log"), nobody + "/log"})
+            command.push_back(word);
+        std::unique_ptr<Process> standIn;
+        {
+            ScopedEnv runtimeOfItsOwn("XDG_RUNTIME_DIR", nobody.c_str());
+            standIn = std::make_unique<Process>(command);
+        }
+        const std::string socket = standInSocketPath(nobody);
+        for (int i = 0; i < 500 && !fs::exists(socket); ++i)
+            Timeout(10).sleep();
+        ASSERT_TRUE(fs::exists(socket));
+        fs::rename(socket, standInSocketPath(runtime.path()));
+        std::unique_ptr<OstrelStrategy> link = connect();
+        EXPECT_EQ(link->connected(), !asAnotherUser);
+        link.reset();
+        standIn->kill();
+        standIn->wait();
+        forgetViewerWindows();
+    }
 }
 
 // A viewer that has gone takes reports nowhere; one that comes back gets

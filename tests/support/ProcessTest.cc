@@ -256,6 +256,11 @@ TEST(ProcessTest, NamedPipes) {
     std::ofstream(runtime.file("pipe/plain")) << "not a pipe";
     EXPECT_EQ(thrownCall<IOException>([] { Pipe::openNamed("plain", 0); }), "WaitNamedPipe");
     EXPECT_EQ(thrownCall<IOException>([] { Pipe::createNamed("plain"); }), "CreateNamedPipeA");
+    // A pipe another user made (only root can set that up here).
+    const std::string theirs = runtime.file("pipe/theirs");
+    if (Process::run(Argv("sh -c \"mkfifo " + theirs + " && chown 65534 " + theirs + "\"")) == 0) {
+        EXPECT_EQ(thrownCall<IOException>([] { Pipe::openNamed("theirs", 2); }), "WaitNamedPipe");
+    }
     EXPECT_EQ(thrownCall<IOException>([] { Pipe::createNamed("../escape"); }), "CreateNamedPipeA");
     EXPECT_EQ(thrownCall<IOException>([] { Pipe::openNamed("..", 0); }), "WaitNamedPipe");
     EXPECT_FALSE(fs::exists(runtime.file("escape")));
