@@ -53,10 +53,12 @@ bool takePacket(const std::vector<unsigned char>& packet) {
     return code == replyMessage;
 }
 
-// Reads what the viewer has sent without waiting; false when it has gone.
+// Reads what the viewer has sent without waiting (a bounded number of
+// packets, so that a viewer sending without end cannot hold the checker);
+// false when it has gone.
 bool drainWindow() {
     std::vector<unsigned char> packet;
-    for (;;) {
+    for (std::size_t taken = 0; taken < maxQueuedUserMessages; ++taken) {
         PlatformPacketResult got = platformReceivePacket(window.socket, packet, 0);
         if (got == PlatformPacketResult::TimedOut)
             return true;
@@ -64,6 +66,7 @@ bool drainWindow() {
             return false;
         takePacket(packet);
     }
+    return true;
 }
 
 } // namespace
@@ -112,6 +115,9 @@ bool sendViewerCopyData(const std::string& windowClass, const std::string& title
     };
     PlatformPacketResult sent =
         platformSendPacket(window.socket, packet.data(), packet.size(), left());
+    // A packet the socket cannot carry is lost; the connection stays.
+    if (sent == PlatformPacketResult::Failed)
+        return false;
     std::vector<unsigned char> reply;
     while (sent == PlatformPacketResult::Done) {
         const unsigned long wait = left();
@@ -125,9 +131,7 @@ bool sendViewerCopyData(const std::string& windowClass, const std::string& title
     }
     if (sent == PlatformPacketResult::TimedOut)
         window.gone = true;
-    // A packet the socket cannot carry is lost; the connection stays.
-    if (sent != PlatformPacketResult::Failed)
-        closeWindow();
+    closeWindow();
     return false;
 }
 

@@ -207,6 +207,24 @@ TEST_F(OstrelStrategyTest, LongNamesAreSentWhole) {
     EXPECT_NE(packets[2].bytes.find("<command line><" + longTag + "><0>"), std::string::npos);
 }
 
+// A record too large for the socket is lost on its own; the link goes on.
+TEST_F(OstrelStrategyTest, ARecordTooLargeForTheSocketIsLostAlone) {
+    startViewer();
+    std::string huge(16 << 20, 'h');
+    char* argv[] = {program, huge.data(), nullptr};
+    {
+        OstrelStrategy link("LintaraJava", "", 10, 2, argv);
+        EXPECT_TRUE(link.connected());
+        link.print(CountedRef<Message>(new JavaMessage(false, "after")));
+    }
+    const std::vector<StandInPacket> packets = viewer->packets();
+    ASSERT_EQ(packets.size(), 5u);
+    EXPECT_EQ(packets[1].bytes, directoryBytes());
+    EXPECT_NE(packets[2].bytes.find("<environment>"), std::string::npos);
+    EXPECT_NE(packets[3].bytes.find("after\n<BEGINSTACKTRACE>"), std::string::npos);
+    EXPECT_EQ(packets[4].bytes, tag);
+}
+
 // How many user messages the viewer answers the connect payload with.
 TEST_F(OstrelStrategyTest, TheClientIdIsTheLastUserMessage) {
     struct Case {
