@@ -3,6 +3,7 @@
 #include "driver/JavaVexorOptionReader.h"
 #include "driver/MessageFormat.h"
 #include "driver/MessageStrategy.h"
+#include "driver/OstrelStrategy.h"
 #include "driver/options.h"
 #include "platform/Process.h"
 #include "support/Files.h"
@@ -144,9 +145,7 @@ void JavaVexor::setOutputDevice() {
     }
     CountedRef<MessageFormat> ruleLayout = makeRuleLayout(options.usingIde);
     if (device == "ostrel") {
-        // Until the viewer link exists, the viewer's reports go to standard
-        // error in the rule layout.
-        mainStrategy = std::make_unique<StreamStrategy>(&std::cerr, ruleLayout);
+        mainStrategy = std::make_unique<OstrelStrategy>(toolName, "", 10, argc, argv);
         numericSeverity = false;
     } else if (device == "stdout") {
         mainStrategy = std::make_unique<StreamStrategy>(&std::cout, ruleLayout);

@@ -53,6 +53,10 @@ unsigned long platformProcessId() {
     return static_cast<unsigned long>(::getpid());
 }
 
+unsigned long platformThreadId() {
+    return static_cast<unsigned long>(::gettid());
+}
+
 void platformSleepMilliseconds(unsigned long milliseconds) {
     timespec wanted{static_cast<time_t>(milliseconds / 1000),
                     static_cast<long>(milliseconds % 1000) * 1000000L};

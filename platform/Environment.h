@@ -12,6 +12,7 @@ const char* platformEnvironmentValue(const char* name);
 char** platformEnvironmentSnapshot();
 
 unsigned long platformProcessId();
+unsigned long platformThreadId();
 void platformSleepMilliseconds(unsigned long milliseconds);
 
 // Runs the command through /bin/sh -c; the command's exit status, 128 plus

@@ -65,8 +65,8 @@ std::string platformTempDirectory() {
     return result;
 }
 
-bool platformCreateTempFile(const std::string& directory, const std::string& prefix,
-                            std::string& name) {
+int platformCreateTempDescriptor(const std::string& directory, const std::string& prefix,
+                                 std::string& name) {
     std::string pattern = directory;
     if (pattern.empty() || pattern.back() != '/')
         pattern += '/';
@@ -74,11 +74,19 @@ bool platformCreateTempFile(const std::string& directory, const std::string& pre
     pattern += "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    int fd = ::mkstemp(buffer.data()); // mode 0600
+    int fd = ::mkstemp(buffer.data()); // mode 0600, made once
+    name = buffer.data();
+    return fd;
+}
+
+bool platformCreateTempFile(const std::string& directory, const std::string& prefix,
+                            std::string& name) {
+    std::string made;
+    int fd = platformCreateTempDescriptor(directory, prefix, made);
     if (fd < 0)
         return false;
     ::close(fd);
-    name = buffer.data();
+    name = made;
     return true;
 }
 

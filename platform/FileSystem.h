@@ -33,6 +33,10 @@ std::string platformTempDirectory();
 // answers its name; the file is made once and never replaced.
 bool platformCreateTempFile(const std::string& directory, const std::string& prefix,
                             std::string& name);
+// The same, open for reading and writing: its descriptor, or -1. The name is
+// filled in either way.
+int platformCreateTempDescriptor(const std::string& directory, const std::string& prefix,
+                                 std::string& name);
 
 // fopen that refuses a directory the way it refuses a missing file.
 std::FILE* platformOpenFile(const std::string& path, const char* mode);

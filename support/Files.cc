@@ -216,6 +216,11 @@ void copyFileToStream(const std::string& path, std::ostream& out) {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr)
         return;
+    copyOpenFileToStream(file, out);
+    std::fclose(file);
+}
+
+void copyOpenFileToStream(std::FILE* file, std::ostream& out) {
     char piece[1024];
     size_t n;
     // Text mode of the original platform: a '\r' right before a '\n' goes.
@@ -232,7 +237,6 @@ void copyFileToStream(const std::string& path, std::ostream& out) {
     }
     if (pendingReturn)
         out.put('\r');
-    std::fclose(file);
     out.flush();
 }
 
@@ -260,6 +264,10 @@ char** environmentVector() {
 
 unsigned long processId() {
     return platformProcessId();
+}
+
+unsigned long threadId() {
+    return platformThreadId();
 }
 
 void sleepSeconds(unsigned n) {

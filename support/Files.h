@@ -2,6 +2,9 @@
 // components; paths that these functions build are written with '/'.
 #pragma once
 
+// runCommand, the file function that runs a command, lives with its runner.
+#include "support/CommandRunner.h"
+
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -66,6 +69,8 @@ std::string tempFileName(const std::string& prefix);
 // Copies the text file line by line and flushes the stream; nothing when the
 // file cannot be opened.
 void copyFileToStream(const std::string& path, std::ostream& out);
+// The same from the current position of a file already open.
+void copyOpenFileToStream(std::FILE* file, std::ostream& out);
 
 // Opens a file with C stdio; a directory fails to open as a missing file
 // does. Every reader of text files goes through here.
@@ -86,6 +91,8 @@ int setUserEnvironmentVariable(const std::string& name, const std::string& value
 // call, kept for the life of the process.
 char** environmentVector();
 unsigned long processId();
+// The calling thread's id.
+unsigned long threadId();
 void sleepSeconds(unsigned n);
 // The system's text for the last error number, or "0x" and the number in
 // eight hexadecimal digits when it has none.
