@@ -31,6 +31,8 @@
 #include "rules/Rule53Visitor.h"
 #include "rules/Rule54Visitor.h"
 #include "rules/Rule60Visitor.h"
+#include "rules/Rule61Visitor.h"
+#include "rules/Rule62Visitor.h"
 #include "rules/Rule63Visitor.h"
 #include "rules/Rule66Visitor.h"
 #include "rules/RuleVisitor.h"
@@ -72,6 +74,8 @@ const std::vector<BuiltinRule>& table() {
         rule<Rule53Visitor>(),
         rule<Rule54Visitor>(),
         rule<Rule60Visitor>(),
+        methodCountingRule<Rule61Visitor>(),
+        classCountingRule<Rule62Visitor>(),
         rule<Rule63Visitor>(),
         rule<Rule66Visitor>(),
     };
