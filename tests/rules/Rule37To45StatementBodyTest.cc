@@ -276,4 +276,47 @@ TEST_F(RuleCaseHarness, Rule45ReportsForStatementsWithoutCondition) {
                                  "45");
 }
 
+// Classes that extend each other, methods that call each other, a variable
+// whose initializer names it and a class whose initializer names the class:
+// every rule of this file ends, each report once, where it is declared.
+TEST_F(RuleCaseHarness, StatementRulesEndOnCyclicSources) {
+    const std::vector<JavaSource> sources = {
+        {"Test.java", "class A extends B {\n"
+                      "  static int n = A.n;\n"
+                      "  { for (;;) { int x = -x; if (x > 0) ; else ; f(); } }\n"
+                      "  void f() { g(); for (;;) if (A.n > 0) if (true) g(); else ; else ; }\n"
+                      "  void g() { f(); }\n"
+                      "}\n"
+                      "class B extends A {\n"
+                      "  { new A().f(); }\n"
+                      "}\n"}};
+    const std::vector<Constructor> rules = {
+        &constructRule<Rule53Visitor, false>, &constructRule<Rule54Visitor, false>,
+        &constructRule<Rule60Visitor, false>, &constructRule<Rule63Visitor, false>,
+        &constructRule<Rule64Visitor, false>, &constructRule<Rule66Visitor, false>};
+    const std::string report = reportOf(rules, sources);
+    EXPECT_TRUE(parsed) << parserOutput;
+    auto at = [](int line, const char* text) {
+        return std::vector<ExpectedReport>{{"Test.java:" + std::to_string(line), "A", text}};
+    };
+    EXPECT_EQ(report, ruleReportText("Each for stmt should have a block", "Possible Violation",
+                                     "37", at(4, needsBlock)) +
+                          ruleReportText("Avoid dangling else statements", "Possible Violation",
+                                         "38", at(4, dangling)) +
+                          ruleReportText("Avoid if-statements with empty body ",
+                                         "Possible Violation", "42", at(3, changeLogic)) +
+                          ruleReportText("Avoid if-statements with empty body ",
+                                         "Possible Violation", "42", at(4, emptyElse)) +
+                          ruleReportText("Avoid if-statements with empty body ",
+                                         "Possible Violation", "42", at(4, emptyElse)) +
+                          ruleReportText("Avoid if-statements with empty else body ",
+                                         "Informational", "43", at(3, emptyElseStatement)) +
+                          ruleReportText("Avoid if-statements with empty else body ",
+                                         "Informational", "43", at(4, emptyElseStatement)) +
+                          ruleReportText("Provide condition in for-statement", "Possible Violation",
+                                         "45", at(3, noCondition)) +
+                          ruleReportText("Provide condition in for-statement", "Possible Violation",
+                                         "45", at(4, noCondition)));
+}
+
 } // namespace

@@ -88,6 +88,12 @@ const MetricCase cases[] = {
               "}\n"),
      "classes 3 (final 2), interfaces 0, methods 3 (final 0), static methods 0 (final 0), "
      "fields 2 (final 0), static fields 0 (final 0)"},
+    {"an anonymous class in an interface's constant is the interface's member",
+     testJava("interface I {\n"
+              "  Runnable R = new Runnable() { public void run() {} };\n"
+              "}\n"),
+     "classes 0 (final 0), interfaces 1, methods 0 (final 0), static methods 0 (final 0), "
+     "fields 0 (final 0), static fields 0 (final 0)"},
     {"a class used in other files is counted once, where declared",
      {{"A.java", "public class A {\n"
                  "  public static int n;\n"
