@@ -25,6 +25,16 @@
 #include "rules/Rule24Visitor.h"
 #include "rules/Rule25Visitor.h"
 #include "rules/Rule26Visitor.h"
+#include "rules/Rule50Visitor.h"
+#include "rules/Rule51Visitor.h"
+#include "rules/Rule52Visitor.h"
+#include "rules/Rule53Visitor.h"
+#include "rules/Rule54Visitor.h"
+#include "rules/Rule60Visitor.h"
+#include "rules/Rule61Visitor.h"
+#include "rules/Rule62Visitor.h"
+#include "rules/Rule63Visitor.h"
+#include "rules/Rule66Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -58,6 +68,16 @@ const std::vector<BuiltinRule>& table() {
         namingRule<Rule24Visitor>(),
         namingRule<Rule25Visitor>(),
         namingRule<Rule26Visitor>(),
+        rule<Rule50Visitor>(),
+        rule<Rule51Visitor>(),
+        rule<Rule52Visitor>(),
+        rule<Rule53Visitor>(),
+        rule<Rule54Visitor>(),
+        rule<Rule60Visitor>(),
+        methodCountingRule<Rule61Visitor>(),
+        classCountingRule<Rule62Visitor>(),
+        rule<Rule63Visitor>(),
+        rule<Rule66Visitor>(),
     };
     // clang-format on
     return rows;

@@ -316,6 +316,11 @@ bool RuleVisitor::isAnonymous(ClassOrInterfaceType* type) {
     return first >= u'0' && first <= u'9';
 }
 
+bool RuleVisitor::isEmptyStatement(const Node* stmt) {
+    return stmt != nullptr && stmt->kind() == NodeKind::CompoundStmt &&
+           static_cast<const CompoundStmt*>(stmt)->expression() == nullptr;
+}
+
 void RuleVisitor::walkDeclarationStatement(DeclStmt* stmt, bool& inDeclaration) {
     SaveAndRestore<bool> declaring(inDeclaration, true);
     ParentScope parent(*this, stmt);

@@ -192,6 +192,10 @@ protected:
     // a class named so is anonymous (a user's class Foo$1 is not).
     static bool isAnonymous(ClassOrInterfaceType* type);
 
+    // Whether the statement is the empty statement, a lone semicolon (an
+    // expression statement without expression); an empty block is not.
+    static bool isEmptyStatement(const Node* stmt);
+
     // Walks a declaration statement's declarations with the statement on
     // the parent stack and inDeclaration set, then puts inDeclaration back
     // (a class walked inside an initializer has declarations of its own).

@@ -9,6 +9,8 @@
 // tests/data/e2e/name.
 #pragma once
 
+#include "driver/BuiltinRules.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -51,5 +53,5 @@ std::string e2eCaseName(const testing::TestParamInfo<E2ECase>& info);
 std::string bannerText(const std::string& patchLevel = "");
 // The usage text.
 std::string usageText();
-// The summary block of a run in which no rule counted anything.
-std::string summaryText(int linesParsed, int filesParsed);
+// The summary block of a run with these counts (none by default).
+std::string summaryText(int linesParsed, int filesParsed, const MetricTotals& counts = {});

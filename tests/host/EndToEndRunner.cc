@@ -83,21 +83,24 @@ std::string usageText() {
            "    -Zvm                 Verbose mode\n";
 }
 
-std::string summaryText(int linesParsed, int filesParsed) {
+std::string summaryText(int linesParsed, int filesParsed, const MetricTotals& counts) {
     auto six = [](int n) {
         std::string text = std::to_string(n);
         return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
     };
-    return "Summary metrics:\n"
-           "    Number of Classes:                 0  ( Final Classes:              0  )\n"
-           "    Number of Interfaces:              0\n"
-           "    Number of Methods:                 0  ( Final Methods:              0  )\n"
-           "    Number of Static Methods:          0  ( Final Static Methods:       0  )\n"
-           "    Number of Instance Variables:      0  ( Finals:                     0  )\n"
-           "    Number of Static Variables:        0  ( Final Static:               0  )\n"
-           "    Number of Lines Parsed:       " +
-           six(linesParsed) + "\n    Number of Files Parsed:       " + six(filesParsed) +
-           "\n    \n";
+    return "Summary metrics:\n    Number of Classes:            " + six(counts.numClasses) +
+           "  ( Final Classes:         " + six(counts.numFinalClasses) +
+           "  )\n    Number of Interfaces:         " + six(counts.numInterfaces) +
+           "\n    Number of Methods:            " + six(counts.numMethods) +
+           "  ( Final Methods:         " + six(counts.numFinalMethods) +
+           "  )\n    Number of Static Methods:     " + six(counts.numStaticMethods) +
+           "  ( Final Static Methods:  " + six(counts.numStaticFinalMethods) +
+           "  )\n    Number of Instance Variables: " + six(counts.numFields) +
+           "  ( Finals:                " + six(counts.numFinals) +
+           "  )\n    Number of Static Variables:   " + six(counts.numStaticVar) +
+           "  ( Final Static:          " + six(counts.numStaticFinalVar) +
+           "  )\n    Number of Lines Parsed:       " + six(linesParsed) +
+           "\n    Number of Files Parsed:       " + six(filesParsed) + "\n    \n";
 }
 
 TEST_P(EndToEnd, PrintsExactlyThis) {

@@ -26,6 +26,11 @@ std::string results(const std::string& file, int line, const std::string& classN
 
 const E2EFile fileA{"A.java", "@A.java"};
 const E2EFile fileBC{"BC.java", "@BC.java"};
+// What the counting rules find in A.java (a class with one field), in
+// BC.java (two classes) and in both.
+const MetricTotals inA{.numClasses = 1, .numFields = 1};
+const MetricTotals inBC{.numClasses = 2};
+const MetricTotals inAandBC{.numClasses = 3, .numFields = 1};
 const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
 
 std::vector<std::string> withClasses(std::vector<std::string> arguments) {
@@ -61,7 +66,7 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {},
          "",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         // A source that does not exist, or that is a directory, cannot be
         // opened: the run fails, and so does every file parsed after it.
@@ -135,7 +140,7 @@ std::vector<E2ECase> runCases() {
          {userLibrary},
          "user library: A.java\n",
          oldClass + oldClass + userReport("A.java", 1, "A") + "** No parse tree **\n" +
-             summaryText(10, 2),
+             summaryText(10, 2, inA),
          0},
         // A class file in a class-path directory that is no class file is
         // reported, naming it, when a source first uses it; that source
@@ -166,28 +171,28 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {{"CLASSPATH", "{classlib}"}},
          "",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         {"ClassPathFromTheOption",
          {"-Zoi", "classpath {classlib}", "A.java"},
          {fileA},
          {},
          "",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         {"BootClassPathArgument",
          {"-Xbootclasspath:{classlib}", "A.java"},
          {fileA},
          {},
          "",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         {"RuleFileThatDoesNotLoad",
          withClasses({"x.rule", "A.java", "Y.RULE"}),
          {{"x.rule", "not a rule"}, fileA, {"Y.RULE", "class Y {\n}\n"}},
          {},
          "",
-         "Error loading rule: x.rule\n" + summaryText(7, 2),
+         "Error loading rule: x.rule\n" + summaryText(7, 2, {.numClasses = 2, .numFields = 1}),
          0},
         {"UserLibraryOncePerCheckedFile",
          withClasses({"A.java", "BC.java"}),
@@ -195,7 +200,7 @@ std::vector<E2ECase> runCases() {
          {userLibrary},
          "user library: A.java\nuser library: BC.java\n",
          userReport("A.java", 1, "A") + userReport("BC.java", 1, "B") +
-             userReport("BC.java", 4, "C") + summaryText(10, 2),
+             userReport("BC.java", 4, "C") + summaryText(10, 2, inAandBC),
          0},
         {"UserLibraryAlsoUnderZoff",
          withClasses({"-Zoff", "A.java"}),
@@ -216,7 +221,7 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {userLibrary},
          "user library: A.java\n" + userReport("A.java", 1, "A"),
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         // No viewer to be found or started: its reports go nowhere, silently.
         {"ReportForAViewerThatIsNotThere",
@@ -224,14 +229,14 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {userLibrary, {"XDG_RUNTIME_DIR", "{dir}/run"}},
          "user library: A.java\n",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0},
         {"ReportInAFile",
          withClasses({"-Zoi", "reportfile out.txt", "-Zoi", "reportbanner off", "A.java"}),
          {fileA, {"out.txt", "old\n"}},
          {userLibrary},
          "user library: A.java\n",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0,
          {{"out.txt", userReport("A.java", 1, "A")}}},
         {"ReportAppendedToAFile",
@@ -239,7 +244,7 @@ std::vector<E2ECase> runCases() {
          {fileA, {"out.txt", "old\n"}},
          {userLibrary},
          "user library: A.java\n",
-         "** LintaraJava messages will be written to out.txt **\n" + summaryText(4, 1),
+         "** LintaraJava messages will be written to out.txt **\n" + summaryText(4, 1, inA),
          0,
          {{"out.txt", "old\n" + userReport("A.java", 1, "A")}}},
         {"IdeLayout",
@@ -249,7 +254,7 @@ std::vector<E2ECase> runCases() {
          "user library: A.java\n",
          "{dir}/A.java(1) : Classes seen by the user library\n"
          "   Possible Violation: Torvane item 90 in class A\n   a class of A.java\n\n" +
-             summaryText(4, 1),
+             summaryText(4, 1, inA),
          0},
         {"LevelTwoPrintsTheFields",
          withClasses({"BC.java"}),
@@ -264,7 +269,7 @@ std::vector<E2ECase> runCases() {
          {userLibrary, {"TREVIK_RESULTS_PATH", "{dir}/results.txt"}},
          "user library: A.java\nuser library: BC.java\n",
          userReport("A.java", 1, "A") + userReport("BC.java", 1, "B") +
-             userReport("BC.java", 4, "C") + summaryText(10, 2),
+             userReport("BC.java", 4, "C") + summaryText(10, 2, inAandBC),
          0,
          {{"results.txt",
            results("A.java", 1, "A") + results("BC.java", 1, "B") + results("BC.java", 4, "C")}}},
@@ -282,14 +287,15 @@ std::vector<E2ECase> runCases() {
          {fileA, fileBC},
          {userLibrary},
          "user library: A.java\nuser library: BC.java\n",
-         userReport("A.java", 1, "A") + userReport("BC.java", 4, "C") + summaryText(10, 2),
+         userReport("A.java", 1, "A") + userReport("BC.java", 4, "C") +
+             summaryText(10, 2, inAandBC),
          0},
         {"SuppressEverything",
          withClasses({"-Zoi", "suppress all", "A.java"}),
          {fileA},
          {userLibrary, {"TREVIK_RESULTS_PATH", "{dir}/results.txt"}},
          "user library: A.java\n",
-         summaryText(4, 1),
+         summaryText(4, 1, inA),
          0,
          {},
          {"results.txt"}},
@@ -298,7 +304,7 @@ std::vector<E2ECase> runCases() {
          {fileBC, {"Supp_File.txt", "1\nheader\nSuppress\n90\n*\nC\n*\n\n\n"}},
          {userLibrary},
          "user library: BC.java\n",
-         userReport("BC.java", 1, "B") + summaryText(6, 1),
+         userReport("BC.java", 1, "B") + summaryText(6, 1, inBC),
          0},
         // Excluded files are parsed and counted, but not checked.
         {"SuppressFile",
@@ -306,7 +312,7 @@ std::vector<E2ECase> runCases() {
          {fileA, fileBC},
          {userLibrary},
          "user library: A.java\n",
-         userReport("A.java", 1, "A") + summaryText(10, 2),
+         userReport("A.java", 1, "A") + summaryText(10, 2, inA),
          0},
         {"SuppressPackage",
          withClasses({"-classpath", "src", "-Zoi", "suppresspackage com.acme.*", "A.java",
@@ -314,7 +320,7 @@ std::vector<E2ECase> runCases() {
          {fileA, {"src/com/acme/D.java", "@acme/com/acme/D.java"}},
          {userLibrary},
          "user library: A.java\n",
-         userReport("A.java", 1, "A") + summaryText(9, 2),
+         userReport("A.java", 1, "A") + summaryText(9, 2, inA),
          0},
         {"ProgressAtVerbosityOne",
          withClasses({"-Zvm", "-Zoi", "summaryreport off", "A.java"}),

@@ -17,6 +17,7 @@
 #include "tests/rules/RuleHarness.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,3 +103,18 @@ inline std::string ruleReportText(const std::string& description, const std::str
 inline std::vector<JavaSource> testJava(const char* text) {
     return {{"Test.java", text}};
 }
+
+// A harness that runs a table through one rule: each case's sources must
+// parse, and the rule's report over them must be the case's.
+class RuleCaseHarness : public RuleHarness {
+protected:
+    template <class Rule>
+    void expectReports(std::span<const RuleCase> cases, const std::string& description,
+                       const std::string& severityWord, const std::string& item) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(report<Rule>(c.sources), ruleReportText(description, severityWord, item, c));
+            EXPECT_TRUE(parsed) << parserOutput;
+        }
+    }
+};
