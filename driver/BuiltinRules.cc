@@ -25,6 +25,15 @@
 #include "rules/Rule24Visitor.h"
 #include "rules/Rule25Visitor.h"
 #include "rules/Rule26Visitor.h"
+#include "rules/Rule31Visitor.h"
+#include "rules/Rule32Visitor.h"
+#include "rules/Rule33Visitor.h"
+#include "rules/Rule34Visitor.h"
+#include "rules/Rule41Visitor.h"
+#include "rules/Rule72Visitor.h"
+#include "rules/Rule73Visitor.h"
+#include "rules/Rule74Visitor.h"
+#include "rules/Rule86Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -58,6 +67,15 @@ const std::vector<BuiltinRule>& table() {
         namingRule<Rule24Visitor>(),
         namingRule<Rule25Visitor>(),
         namingRule<Rule26Visitor>(),
+        rule<Rule31Visitor>(),
+        rule<Rule32Visitor>(),
+        rule<Rule33Visitor>(),
+        rule<Rule34Visitor>(),
+        rule<Rule41Visitor>(),
+        rule<Rule72Visitor>(),
+        rule<Rule73Visitor>(),
+        rule<Rule74Visitor>(),
+        rule<Rule86Visitor>(),
     };
     // clang-format on
     return rows;

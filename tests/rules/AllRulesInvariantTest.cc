@@ -10,6 +10,7 @@
 
 #include "rules/Rule04Visitor.h"
 #include "rules/Rule30Visitor.h"
+#include "rules/Rule40Visitor.h"
 #include "semantic/Dictionary.h"
 #include "semantic/UserType.h"
 
@@ -74,14 +75,15 @@ protected:
         naming.classMethodRegexp = none;
     }
 
-    // Every row of the driver's table, and the two rules that exist but are
-    // not in it.
+    // Every row of the driver's table, and the rules that exist but are not
+    // in it.
     static std::vector<Constructor> everyRule() {
         std::vector<Constructor> rules;
         for (const BuiltinRule& row : builtinRules())
             rules.push_back(row.construct);
         rules.push_back(&constructRule<Rule04Visitor, false>);
         rules.push_back(&constructRule<Rule30Visitor, false>);
+        rules.push_back(&constructRule<Rule40Visitor, false>);
         return rules;
     }
 
@@ -303,6 +305,47 @@ const std::vector<JavaSource> crossUses = {
                    "        Object e = BadError.class;\n"
                    "    }\n"
                    "}\n"},
+    // Exceptions, streams, private and static members and javadoc tags,
+    // each named again in the file and beside the other files' classes.
+    {"Streams.java", "import java.io.*;\n"
+                     "\n"
+                     "/** Streams of shapes. @wrong */\n"
+                     "public class Streams extends Base {\n"
+                     "    private static int unusedCount;\n"
+                     "    /** @bad a tag no reader knows */\n"
+                     "    private static int usedCount;\n"
+                     "    static int pending;\n"
+                     "    static Object lock;\n"
+                     "    static {\n"
+                     "        lock = Base.class;\n"
+                     "    }\n"
+                     "    {\n"
+                     "        usedCount = Streams.pending + Base.count;\n"
+                     "        Object k = Streams.class;\n"
+                     "    }\n"
+                     "    private void unusedHelper() {\n"
+                     "    }\n"
+                     "    private void helper() throws Exception {\n"
+                     "        usedCount = Base.count + Derived.level + Streams.usedCount;\n"
+                     "    }\n"
+                     "    void copy() throws Exception {\n"
+                     "        helper();\n"
+                     "        try {\n"
+                     "            FileInputStream in = new FileInputStream(Shape.NAME);\n"
+                     "            in.close();\n"
+                     "        } catch (IOException e) {\n"
+                     "        } catch (Exception e) {\n"
+                     "            throw new Error();\n"
+                     "        }\n"
+                     "        boolean b = new Other() instanceof Streams;\n"
+                     "    }\n"
+                     "    Streams() throws Exception {\n"
+                     "        helper();\n"
+                     "        new Streams().copy();\n"
+                     "    }\n"
+                     "    class Fault extends BadError {\n"
+                     "    }\n"
+                     "}\n"},
 };
 
 TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {
