@@ -358,4 +358,62 @@ TEST_F(RuleHarness, Rule65ReportsThrowsOfErrors) {
     }
 }
 
+// Longer chains through the platform's library: streams, errors and
+// exceptions several classes deep, and classes that only look like them.
+TEST_F(RuleHarness, ExceptionAndStreamRulesFollowChainsThroughTheFullClassLibrary) {
+    if (!std::filesystem::exists(fullClassLibrary()))
+        GTEST_SKIP() << "no full class library: tools/make-classlib build/classes.zip makes it";
+    sourceLibrary = fullClassLibrary();
+    const std::vector<JavaSource> sources = testJava(
+        "import java.io.*;\n"
+        "import java.util.zip.*;\n"
+        "class Failure extends java.sql.SQLException { } // expect [] 51 Add to\"Failure\" the "
+        "suffix \"Exception\"\n"
+        "class Empty extends java.util.EmptyStackException { } // expect [] 51 Add to\"Empty\" "
+        "the suffix \"Exception\"\n"
+        "class Broken extends java.awt.AWTError { }\n"
+        "class A {\n"
+        "  void f(int k) throws Exception { // expect [A] 52 Only throw subclasses of "
+        "\"Exception\"\n"
+        "    GZIPInputStream zipped = new GZIPInputStream(new FileInputStream(\"x\"));\n"
+        "    zipped.close(); // expect [A] 28 Close stream in \"finally\" part of try "
+        "statement\n"
+        "    ObjectOutputStream objects = new ObjectOutputStream(new ByteArrayOutputStream());\n"
+        "    objects.close(); // expect [A] 28 Close stream in \"finally\" part of try "
+        "statement\n"
+        "    FileReader reader = new FileReader(\"x\");\n"
+        "    reader.close();\n"
+        "    RandomAccessFile file = new RandomAccessFile(\"x\", \"r\");\n"
+        "    file.close();\n"
+        "    try { } catch (java.sql.SQLException e) { }\n"
+        "    try { } catch (RuntimeException e) { } // expect [A] 53 Don't catch "
+        "\"RuntimeException\" directly\n"
+        "    if (k == 0) throw new StackOverflowError(); // expect [A] 65 Never throw a subclass "
+        "of \"Error\" directly\n"
+        "    if (k == 1) throw new AssertionError(); // expect [A] 65 Never throw a subclass of "
+        "\"Error\" directly\n"
+        "    if (k == 2) throw new Broken();\n"
+        "    throw new java.sql.SQLException();\n"
+        "  }\n"
+        "}\n");
+    const std::vector<Constructor> rules = {
+        &constructRule<Rule31Visitor, false>, &constructRule<Rule72Visitor, false>,
+        &constructRule<Rule73Visitor, false>, &constructRule<Rule74Visitor, false>,
+        &constructRule<Rule86Visitor, false>};
+    std::vector<std::string> seen;
+    ASSERT_TRUE(checkEachFile(sources, rules,
+                              [&](JavaParseEngine&, int, const std::vector<RuleReport>& reports) {
+                                  for (const RuleReport& r : reports)
+                                      seen.push_back("Test.java:" + r.line + " [" + r.className +
+                                                     "] " + r.item + " " + r.message);
+                              }))
+        << parserOutput;
+    std::vector<std::string> expected;
+    for (const ExpectedReport& r : markedReports(sources))
+        expected.push_back(r.at + " [" + r.className + "] " + r.message);
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+}
+
 } // namespace
