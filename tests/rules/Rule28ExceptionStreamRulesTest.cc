@@ -2,6 +2,7 @@
 // the exact reports a user sees, against classes of the sources and of the
 // class library, and close variants that must stay silent.
 #include "tests/rules/RuleCaseTable.h"
+#include "tests/rules/RuleTestSupport.h"
 
 #include "rules/Rule31Visitor.h"
 #include "rules/Rule72Visitor.h"
@@ -93,6 +94,16 @@ const RuleCase rule28Cases[] = {
               "      use(in);\n"
               "      in.close(); // expect [A] Close stream in \"finally\" part of try statement\n"
               "    } catch (IOException e) { }\n"
+              "  }\n"
+              "}\n"),
+     {}},
+    {"a close before any expression statement stands at the statement that holds it",
+     testJava("import java.io.*;\n"
+              "class A {\n"
+              "  void f() throws IOException {\n"
+              "    for (FileInputStream in = new FileInputStream(\"x\"); ; in.close()) // expect "
+              "[A] Close stream in \"finally\" part of try statement\n"
+              "      break;\n"
               "  }\n"
               "}\n"),
      {}},
@@ -356,6 +367,18 @@ TEST_F(RuleHarness, Rule65ReportsThrowsOfErrors) {
             ruleReportText("Never throw an \"Error\" directly", "Possible Violation", "65", c));
         EXPECT_TRUE(parsed) << parserOutput;
     }
+}
+
+// The parser never leaves an entry of a throws clause empty; a tree built
+// elsewhere may. The entries after it still count.
+TEST_F(RuleReportTest, Rule52SkipsEmptyEntriesOfTheThrowsClause) {
+    NamedFunctionDecl* f = method("f", block({}));
+    f->setExceptions(new UserTypeList(nullptr, new UserTypeList(makeClass("Exception"))));
+    Rule73Visitor rule("T.java", channel, suppressions, false);
+    setEnv("TREVIK_VERBOSE", "1");
+    nodes({withMembers(makeClass("C"), {f})})->accept(rule);
+    ASSERT_EQ(sink.kept.size(), 1u);
+    EXPECT_EQ(sink.fieldOf(0, "message"), "Only throw subclasses of \"Exception\"");
 }
 
 // Longer chains through the platform's library: streams, errors and

@@ -2,6 +2,7 @@
 // small sources: the exact reports a user sees, and the uses that must keep
 // a member from being reported.
 #include "tests/rules/RuleCaseTable.h"
+#include "tests/rules/RuleTestSupport.h"
 
 #include "rules/Rule32Visitor.h"
 #include "rules/Rule33Visitor.h"
@@ -182,3 +183,20 @@ TEST_F(RuleHarness, Rule30ReportsUnusedPrivateMethods) {
 }
 
 } // namespace
+
+// The parser never leaves an entry of an implements list empty; a tree
+// built elsewhere may. The entries after it still count.
+TEST_F(RuleReportTest, Rule30SkipsEmptyEntriesOfTheImplementsList) {
+    auto* serializable = new RemoteUserType(nullptr, id("Serializable"), id("Serializable.class"));
+    NamedFunctionDecl* readObject = method("readObject", block({}));
+    NamedFunctionDecl* tidy = method("tidy", block({}));
+    readObject->setModifiers(JavaModifiers(JavaModifiers::Private));
+    tidy->setModifiers(JavaModifiers(JavaModifiers::Private));
+    LocalClass* type = withMembers(makeClass("C"), {readObject, tidy});
+    type->setInterfaces(new UserTypeList(nullptr, new UserTypeList(serializable)));
+    Rule33Visitor rule("T.java", channel, suppressions, false);
+    setEnv("TREVIK_VERBOSE", "1");
+    nodes({type})->accept(rule);
+    ASSERT_EQ(sink.kept.size(), 1u);
+    EXPECT_EQ(sink.fieldOf(0, "message"), "Unused private method \"tidy\"");
+}
