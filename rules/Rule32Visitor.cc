@@ -55,10 +55,8 @@ void Rule32Visitor::visitFieldDecl(FieldDecl* field) {
     }
     // The initializer is walked where the field is declared, and a field
     // named in its own initializer (int x = this.x + 1;) is not re-entered.
-    if (declaration && field->initializer() != nullptr) {
-        SaveAndRestore<bool> inInitializer(inFieldInit_, true);
+    if (declaration && field->initializer() != nullptr)
         walkVariableInitializer(field);
-    }
 }
 
 void Rule32Visitor::walkBodyAsUse(Node* holder, Node* body) {

@@ -4,7 +4,7 @@
 // constructor and initializer bodies name, the rest is reported, and a
 // third pass examines the classes nested in the body as units of their own.
 // A field named in another field's initializer is not a use (its own
-// initializer is walked instead), except as an argument of a creation.
+// initializer is walked instead), except inside a creation there.
 #pragma once
 
 #include "rules/NameSet.h"
@@ -38,5 +38,4 @@ private:
     bool use_ = false;
     // True while no unit is being examined, and in each unit's third pass.
     bool toplevel_ = true;
-    bool inFieldInit_ = false;
 };
