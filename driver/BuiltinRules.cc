@@ -25,6 +25,11 @@
 #include "rules/Rule24Visitor.h"
 #include "rules/Rule25Visitor.h"
 #include "rules/Rule26Visitor.h"
+#include "rules/Rule31Visitor.h"
+#include "rules/Rule32Visitor.h"
+#include "rules/Rule33Visitor.h"
+#include "rules/Rule34Visitor.h"
+#include "rules/Rule41Visitor.h"
 #include "rules/Rule50Visitor.h"
 #include "rules/Rule51Visitor.h"
 #include "rules/Rule52Visitor.h"
@@ -35,6 +40,10 @@
 #include "rules/Rule62Visitor.h"
 #include "rules/Rule63Visitor.h"
 #include "rules/Rule66Visitor.h"
+#include "rules/Rule72Visitor.h"
+#include "rules/Rule73Visitor.h"
+#include "rules/Rule74Visitor.h"
+#include "rules/Rule86Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -68,6 +77,11 @@ const std::vector<BuiltinRule>& table() {
         namingRule<Rule24Visitor>(),
         namingRule<Rule25Visitor>(),
         namingRule<Rule26Visitor>(),
+        rule<Rule31Visitor>(),
+        rule<Rule32Visitor>(),
+        rule<Rule33Visitor>(),
+        rule<Rule34Visitor>(),
+        rule<Rule41Visitor>(),
         rule<Rule50Visitor>(),
         rule<Rule51Visitor>(),
         rule<Rule52Visitor>(),
@@ -78,6 +92,10 @@ const std::vector<BuiltinRule>& table() {
         classCountingRule<Rule62Visitor>(),
         rule<Rule63Visitor>(),
         rule<Rule66Visitor>(),
+        rule<Rule72Visitor>(),
+        rule<Rule73Visitor>(),
+        rule<Rule74Visitor>(),
+        rule<Rule86Visitor>(),
     };
     // clang-format on
     return rows;

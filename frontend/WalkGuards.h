@@ -9,6 +9,7 @@
 //     OutsideExpressionScope statements(*this); // depth 0 ... depth back
 //     SaveAndRestore<bool> inLoop(inLoop_, true); // set, then put back
 //     ScopedPush<int> mode(modes_, Read);       // push_back ... pop_back
+//     InsideFunctionScope body(*this);          // the inside-function flag
 #pragma once
 
 #include "frontend/SearchVisitor.h"
@@ -65,6 +66,27 @@ public:
 private:
     SearchVisitor& visitor_;
     int depth_;
+};
+
+// Sets the walker's inside-function flag for the life of the guard and puts
+// back what it was: what is walked meanwhile is a body, and a method or
+// constructor met there is a callee.
+class InsideFunctionScope {
+public:
+    explicit InsideFunctionScope(SearchVisitor& visitor)
+        : visitor_(visitor), wasInside_(visitor.insideFunction() != 0) {
+        visitor_.setInsideFunction();
+    }
+    ~InsideFunctionScope() {
+        if (!wasInside_)
+            visitor_.clearInsideFunction();
+    }
+    InsideFunctionScope(const InsideFunctionScope&) = delete;
+    InsideFunctionScope& operator=(const InsideFunctionScope&) = delete;
+
+private:
+    SearchVisitor& visitor_;
+    bool wasInside_;
 };
 
 // Keeps the variable's value and puts it back when the guard ends; the

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -278,6 +279,15 @@ UserType* RuleVisitor::classOrInterfaceOf(Node* type) {
         type = static_cast<ScopedType*>(type)->inner();
     }
     return nullptr;
+}
+
+std::vector<UserType*> RuleVisitor::superclassChain(Node* type) {
+    std::vector<UserType*> chain;
+    std::unordered_set<UserType*> seen;
+    for (UserType* at = classOrInterfaceOf(type); at != nullptr && seen.insert(at).second;
+         at = classOrInterfaceOf(at->superclass()))
+        chain.push_back(at);
+    return chain;
 }
 
 std::string RuleVisitor::sourceText(const char16_t* text) {

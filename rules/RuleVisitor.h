@@ -23,6 +23,7 @@
 //       SaveAndRestore<bool> inLoop(inLoop_, true); // a flag put back
 //       ScopedPush<int> mode(modes_, Read);         // a stack entry
 //       ClassNameScope name(*this, type);           // the class-name stack
+//       InsideFunctionScope body(*this);            // a body: callees below
 //   A class body or a variable's initializer is walked through
 //   walkClassBody and walkVariableInitializer of SearchVisitor; a rule that
 //   walks a class body itself asks atDeclaration first.
@@ -34,8 +35,8 @@
 //   position).
 // - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
 //   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
-//   memberOf), atDeclaration, heldAsMemberOf,
-//   classOrInterfaceOf, sourceText, simpleNameOf, hasStringType.
+//   memberOf), atDeclaration, heldAsMemberOf, classOrInterfaceOf,
+//   superclassChain, sourceText, simpleNameOf, hasStringType.
 // - Test: a table of small Java sources in tests/rules, whose expected
 //   reports stand beside the code as marker comments (tests/rules/
 //   RuleCaseTable.h).
@@ -169,6 +170,12 @@ protected:
     // inner type of a qualified name (java.io.IOException, Outer.Inner);
     // none for any other node.
     static UserType* classOrInterfaceOf(Node* type);
+    // The superclass chain of a type: the class or interface it stands for
+    // (classOrInterfaceOf), then its superclass, that one's superclass and
+    // so on, through the sources and class files alike, each step kept only
+    // while it is a class or interface. A class met again ends the chain
+    // (A extends B, B extends A; C extends C).
+    static std::vector<UserType*> superclassChain(Node* type);
 
     // A name in 8-bit text as the source wrote it. Sources are read one
     // character per byte, so every character of a parsed name fits in 8 bits

@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "rules/Rule04Visitor.h"
 #include "rules/Rule30Visitor.h"
+#include "rules/Rule40Visitor.h"
 #include "rules/Rule64Visitor.h"
 #include "rules/RuleVisitor.h"
 #include "rules/SuppressList.h"
@@ -96,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rules.push_back(&constructRule<Rule04Visitor, false>);
         rules.push_back(&constructRule<Rule30Visitor, false>);
         rules.push_back(&constructRule<Rule64Visitor, false>);
+        rules.push_back(&constructRule<Rule40Visitor, false>);
         for (int i = 0; i < engine.numFiles(); ++i) {
             ParseTree* tree = engine.parseTree(i);
             if (tree == nullptr || tree->root() == nullptr)

@@ -5,6 +5,7 @@
 
 #include "rules/Rule04Visitor.h"
 #include "rules/Rule30Visitor.h"
+#include "rules/Rule40Visitor.h"
 #include "rules/Rule64Visitor.h"
 #include "tests/rules/RuleHarness.h"
 
@@ -26,13 +27,14 @@ struct NumberedRule {
 };
 
 // Every row of the driver's table, then the rules that exist but have no
-// row (4, 27 and 43), in ascending number.
+// row (4, 27, 32 and 43), in ascending number.
 inline std::vector<RuleConstructor> everyRule() {
     std::vector<RuleConstructor> rules;
     for (const BuiltinRule& row : builtinRules())
         rules.push_back(row.construct);
     rules.push_back(&constructRule<Rule04Visitor, false>);
     rules.push_back(&constructRule<Rule30Visitor, false>);
+    rules.push_back(&constructRule<Rule40Visitor, false>);
     rules.push_back(&constructRule<Rule64Visitor, false>);
     return rules;
 }

@@ -159,9 +159,10 @@ protected:
         return lines;
     }
 
-    // Parses and resolves the sources against the test class library.
+    // Parses and resolves the sources against the class library (the test
+    // one unless a test chose another).
     bool runSources(JavaParseEngine& engine, const std::vector<JavaSource>& sources) {
-        engine.addClassPath(classLibrary());
+        engine.addClassPath(sourceLibrary);
         for (const JavaSource& source : sources)
             engine.addSourceFile(write(source.name, source.text));
         engine.setParserWarnings(parserWarnings);
@@ -198,6 +199,8 @@ protected:
     static std::string classLibrary() {
         return LINTARA_SOURCE_DIR "/tests/data/classlib/classes.jar";
     }
+    // The platform's whole library, when tools/make-classlib has written it.
+    static std::string fullClassLibrary() { return LINTARA_SOURCE_DIR "/build/classes.zip"; }
 
     std::string write(const std::string& name, const std::string& text) {
         std::filesystem::path path = std::filesystem::path(dir.path()) / name;
@@ -213,6 +216,8 @@ protected:
     SuppressList suppressions;
     NamingRegexps naming;
     bool parserWarnings = false;
+    // The class library that report and checkEachFile resolve against.
+    std::string sourceLibrary = classLibrary();
     bool parsed = false;
     std::string parserOutput;
 };

@@ -1,0 +1,137 @@
+#include "rules/Rule32Visitor.h"
+
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+Rule32Visitor::Rule32Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Unused private class variable");
+    ruleNumber("29");
+    severity("V");
+}
+
+void Rule32Visitor::visitLocalClass(LocalClass* type) {
+    // A class named in an expression (instanceof B, B.class) is examined
+    // where it is declared.
+    if (!atDeclaration())
+        return;
+    ClassNameScope name(*this, type);
+    if (!toplevel_) {
+        // Not restored: in a collecting pass, the fields declared after a
+        // nested class are not collected.
+        collectFieldDecls_ = false;
+        walkClassBody(type);
+        return;
+    }
+    toplevel_ = false;
+    collectFieldDecls_ = true;
+    walkClassBody(type);
+    collectFieldDecls_ = false;
+    walkClassBody(type);
+    for (FieldDecl* field : fields_)
+        warningAt(field->sourceInfo(),
+                  "Unused private variable \"" + sourceText(field->nameText()) + "\"");
+    fields_.clear();
+    toplevel_ = true;
+    walkClassBody(type);
+}
+
+void Rule32Visitor::visitFieldDecl(FieldDecl* field) {
+    if (toplevel_)
+        return;
+    const bool declaration = atDeclaration();
+    if (collectFieldDecls_) {
+        if (declaration && field->hasModifier(JavaModifiers::Private) &&
+            field->hasModifier(JavaModifiers::Static))
+            fields_.insert(field);
+        return;
+    }
+    if (use_) {
+        // A field of a class declared in the body is no use of ours.
+        if (!declaration)
+            fields_.remove(field);
+        return;
+    }
+    // The initializer is walked where the field is declared, and a field
+    // named in its own initializer (int x = this.x + 1;) is not re-entered.
+    if (declaration && field->initializer() != nullptr)
+        walkVariableInitializer(field);
+}
+
+void Rule32Visitor::walkBodyAsUse(Node* holder, Node* body) {
+    SaveAndRestore<bool> use(use_, true);
+    InsideFunctionScope inside(*this);
+    ParentScope parent(*this, holder);
+    if (body != nullptr)
+        body->accept(*this);
+}
+
+void Rule32Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
+    if (toplevel_) {
+        RuleVisitor::visitNamedFunctionDecl(method);
+        return;
+    }
+    // A callee (also one met in an initializer) is walked where it is
+    // declared.
+    if (collectFieldDecls_ || insideFunction() || !atDeclaration())
+        return;
+    walkBodyAsUse(method, method->body());
+}
+
+void Rule32Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* constructor) {
+    if (toplevel_) {
+        SearchVisitor::visitExplicitConstructorDecl(constructor);
+        return;
+    }
+    if (collectFieldDecls_ || insideFunction())
+        return;
+    walkBodyAsUse(constructor, constructor->body());
+}
+
+void Rule32Visitor::visitInitializerDecl(InitializerDecl* initializer) {
+    if (toplevel_ || collectFieldDecls_ || insideFunction())
+        return;
+    walkBodyAsUse(initializer, initializer->body());
+}
+
+void Rule32Visitor::visitBlockStmt(BlockStmt* block) {
+    // A block in a class's member list is an instance initializer.
+    if (!toplevel_ && !collectFieldDecls_ && !use_ && atDeclaration()) {
+        walkBodyAsUse(block, block->statements());
+        return;
+    }
+    SearchVisitor::visitBlockStmt(block);
+}
+
+void Rule32Visitor::visitComponentRef(ComponentRef* expr) {
+    Node* qualifier = expr->qualifier();
+    if (qualifier == nullptr || qualifier->kind() != NodeKind::LocalClass) {
+        SearchVisitor::visitComponentRef(expr);
+        return;
+    }
+    ParentScope parent(*this, expr);
+    ExpressionScope operands(*this);
+    if (Node* member = expr->member())
+        member->accept(*this);
+}
+
+void Rule32Visitor::visitNewExpr(NewExpr* expr) {
+    // Only the using pass reads creations: what their arguments, array
+    // dimensions and array initializers name is used, in a field's
+    // initializer as in a body (new Thing(a), new char[SIZE]). The created
+    // class and an anonymous class body are not walked here.
+    if (toplevel_ || collectFieldDecls_)
+        return;
+    SaveAndRestore<bool> use(use_, true);
+    ParentScope parent(*this, expr);
+    if (Node* arguments = expr->arguments())
+        arguments->accept(*this);
+    // new int[n][m] holds one dimension in each array type of the chain.
+    for (ArrayType* array = asArrayType(expr->type()); array != nullptr;
+         array = asArrayType(array->component()))
+        if (Node* dimension = array->dimension())
+            dimension->accept(*this);
+    if (Node* initializer = expr->arrayInitializer())
+        initializer->accept(*this);
+}

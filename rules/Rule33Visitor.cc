@@ -1,0 +1,81 @@
+#include "rules/Rule33Visitor.h"
+
+#include "frontend/javanode.h"
+#include "semantic/UserType.h"
+
+Rule33Visitor::Rule33Visitor(std::string fileName, JavaMessageStrategy& channel,
+                             const SuppressList& suppressions, bool numericSeverity)
+    : RuleVisitor(std::move(fileName), channel, suppressions, numericSeverity) {
+    description("Unused private class methods");
+    ruleNumber("30");
+    severity("V");
+}
+
+bool Rule33Visitor::implementsSerializable(LocalClass* type) {
+    // Interfaces of the sources do not count; an empty entry (a name that is
+    // no type) is skipped, and implements java.io.Serializable names the
+    // interface by its inner type.
+    for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next()) {
+        UserType* named = classOrInterfaceOf(cell->item());
+        if (named != nullptr && named->kind() == NodeKind::RemoteUserType &&
+            simpleNameOf(named) == "Serializable")
+            return true;
+    }
+    return false;
+}
+
+void Rule33Visitor::visitLocalClass(LocalClass* type) {
+    // A class named in an expression (A.g()) is examined where it is
+    // declared: its methods are not calls.
+    if (!atDeclaration())
+        return;
+    SaveAndRestore<bool> serializable(serializable_, implementsSerializable(type));
+    ClassNameScope name(*this, type);
+    if (!top_) {
+        walkClassBody(type);
+        return;
+    }
+    top_ = false;
+    collectMethods_ = true;
+    methods_.clear();
+    {
+        SaveAndRestore<LocalClass*> unit(unit_, type);
+        walkClassBody(type);
+    }
+    collectMethods_ = false;
+    walkClassBody(type);
+    for (NamedFunctionDecl* method : methods_)
+        warningAt(method->sourceInfo(),
+                  "Unused private method \"" + sourceText(method->nameText()) + "\"");
+    top_ = true;
+    walkClassBody(type);
+}
+
+void Rule33Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
+    // A callee: met in a body, or in an instance initializer block, where no
+    // method walk is under way.
+    if (insideFunction() || !atDeclaration()) {
+        if (!top_)
+            methods_.remove(method);
+        return;
+    }
+    // The unit's own private methods are collected (a nested class's are
+    // its own unit's); their bodies wait for the using pass.
+    if (collectMethods_ && !top_ && method->hasModifier(JavaModifiers::Private) &&
+        heldAsMemberOf(unit_)) {
+        const std::string name = sourceText(method->nameText());
+        if (!(serializable_ && (name == "readObject" || name == "writeObject")))
+            methods_.insert(method);
+        return;
+    }
+    SearchVisitor::visitNamedFunctionDecl(method);
+}
+
+void Rule33Visitor::visitInitializerDecl(InitializerDecl* initializer) {
+    if (insideFunction())
+        return;
+    InsideFunctionScope inside(*this);
+    ParentScope parent(*this, initializer);
+    if (BlockStmt* body = initializer->body())
+        body->accept(*this);
+}
