@@ -769,6 +769,7 @@ Node* JavaParser::beginAnonymousClass(Type* created) {
                            ? enclosing->nextAnonymousName()
                            : Identifier::intern(std::to_string(++classlessAnonymous_));
     auto* cls = new LocalClass(currentPackage_, name, fileName_, lineNumber());
+    cls->setAnonymous();
     currentClass_ = cls;
     if (asLocalInterface(created) != nullptr) {
         FirstMatchClient client;

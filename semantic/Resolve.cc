@@ -370,7 +370,12 @@ void Resolve::visitScopedType(ScopedType* type) {
             }
         }
     } else if (found != nullptr && found->kind() == NodeKind::FieldDecl) {
-        // A qualified name that turned out to be a static field.
+        // A qualified name that turned out to be a static field, whose type
+        // the access reads: its header is settled first.
+        {
+            ScopedPush<bool> decl(inhibitDecl_, true);
+            found->accept(*this);
+        }
         result_ = new ComponentRef(type->outer(), found);
         return;
     } else {
@@ -493,6 +498,14 @@ void Resolve::resolveSuperclass(LocalClass* cls) {
     if (ScopedType* scoped = asScopedType(superclass))
         remembered = asRemoteUserType(scoped->inner());
     ReferenceType* candidate = asReferenceType(resolve(superclass));
+    if (candidate != nullptr && candidate->isInterface() && cls->isAnonymous()) {
+        // The parser could not tell that the created type is an interface
+        // (one of another file or of the class library): the anonymous
+        // class extends Object and implements it.
+        cls->setInterfaces(new UserTypeList(candidate, cls->interfaces()));
+        cls->setSuperclass(engine_->resolvedObjectClass(*this));
+        return;
+    }
     if (candidate == nullptr)
         warn(*this, "Bad parent for class ", cls->name());
     else if (candidate->isInterface())

@@ -250,6 +250,13 @@ private:
     ReferenceType* memberScope(Node* qualifier, Identifier* member, bool& stop);
     bool resolveMember(ComponentRef* access);
 
+    // The type a declaration is written with, given to store once the class
+    // it names has its header, before that class is walked in full: the walk
+    // may read the declaration's type (a static field of the class's own
+    // type used in the class's body).
+    template <class Store>
+    void settleDeclaredType(Type* type, Store store);
+
     // Functions.
     void resolveFunction(FunctionDecl* function, bool named);
     void resolveBody(BodyDecl* declaration);

@@ -101,10 +101,14 @@ public:
     virtual Identifier* nextAnonymousName();
 
     void setSuperclass(ReferenceType* superclass) { superclass_ = superclass; }
+    // The class of a creation with a class body (new T() { ... }).
+    bool isAnonymous() const { return anonymous_; }
+    void setAnonymous() { anonymous_ = true; }
 
 private:
     ReferenceType* superclass_ = nullptr;
     int anonymousCount_ = 0;
+    bool anonymous_ = false;
 };
 
 // An interface of the analysed sources; it has no superclass.

@@ -112,9 +112,9 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     EXPECT_EQ(census.unresolvedThrows, 150);
 }
 
-// The warnings were read by hand once; the list shows what the resolver
-// reports on clean code (only the anonymous classes of interfaces, whose
-// superclass the parser makes the interface).
+// The warnings were read by hand; the list shows what the resolver reports
+// on this clean code: nothing, since anonymous classes of interfaces extend
+// Object.
 TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
     std::vector<std::string> seen;
     for (const char* folder : folders) {

@@ -1,0 +1,120 @@
+// Valid code shaped like real code bases: a few files each, resolved in the
+// given order and in the reverse order. Every file keeps its tree and
+// nothing is reported: each case is a fault once seen on code that compiles.
+#include "ResolveTestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace resolvetest;
+
+struct SourceFile {
+    std::string name;
+    std::string text;
+};
+
+struct RealCodeCase {
+    const char* name;
+    std::vector<SourceFile> files;
+    // Files of a second class-path entry, after the test class library.
+    std::vector<SourceFile> library = {};
+    // That entry, relative to the test's directory; none without one.
+    const char* classPath = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const RealCodeCase& c) {
+    return out << c.name;
+}
+
+const RealCodeCase realCodeCases[] = {
+    // Members reached through static fields of another class, whose header
+    // the walk has not reached yet.
+    {"MembersThroughStaticFieldsOfAnotherClass",
+     {{"A.java", "public class A {\n"
+                 "    public static B b;\n"
+                 "    public static B[] es;\n"
+                 "    public static B f;\n"
+                 "}\n"},
+      {"B.java", "public class B {\n"
+                 "    int line;\n"
+                 "    String m() { return \"m\"; }\n"
+                 "    static void g(int k) {\n"
+                 "        String s = A.b.m();\n"
+                 "        int n = A.es[k].line;\n"
+                 "        n = A.f.line;\n"
+                 "        A.b.line = n;\n"
+                 "    }\n"
+                 "}\n"}}},
+    // A parameter type written qualified and simple is one type: the
+    // implementation and the interface method are one candidate.
+    {"QualifiedAndSimpleParameterTypes",
+     {{"Setter.java", "public interface Setter {\n    void set(java.io.OutputStream out);\n}\n"},
+      {"Impl.java", "import java.io.OutputStream;\n"
+                    "public class Impl implements Setter {\n"
+                    "    public void set(OutputStream out) {}\n"
+                    "    static void use(Impl c) {\n"
+                    "        c.set(System.out);\n"
+                    "    }\n"
+                    "}\n"}}},
+    // Anonymous classes of interfaces, from the class library and from the
+    // sources, extend Object and implement the interface.
+    {"AnonymousClassesOfInterfaces",
+     {{"Protectable.java", "public interface Protectable {\n    void protect();\n}\n"},
+      {"Run.java", "public class Run {\n"
+                   "    Runnable r = new Runnable() {\n"
+                   "        public void run() {}\n"
+                   "    };\n"
+                   "    void f() {\n"
+                   "        Protectable p = new Protectable() {\n"
+                   "            public void protect() { r.run(); }\n"
+                   "        };\n"
+                   "        p.protect();\n"
+                   "        String s = p.toString();\n"
+                   "    }\n"
+                   "}\n"}}},
+};
+
+class RealCode : public EngineTest, public testing::WithParamInterface<RealCodeCase> {
+protected:
+    // The messages of a run as "file:line: text", the file relative to the
+    // test's directory.
+    std::vector<std::string> seen() const {
+        std::vector<std::string> out;
+        const std::string base = path("");
+        for (const SeenMessage& m : recorder.messages) {
+            std::string file =
+                m.file.compare(0, base.size(), base) == 0 ? m.file.substr(base.size()) : m.file;
+            out.push_back(file + ":" + m.line + ": " + m.text);
+        }
+        return out;
+    }
+};
+
+TEST_P(RealCode, EveryFileIsKeptAndNothingIsReported) {
+    const RealCodeCase& c = GetParam();
+    std::vector<std::string> names;
+    for (const SourceFile& file : c.files) {
+        write(file.name, file.text);
+        names.push_back(file.name);
+    }
+    for (const SourceFile& file : c.library)
+        write(file.name, file.text);
+    const std::string library = c.classPath != nullptr ? path(c.classPath) : std::string();
+    for (int order = 0; order < 2; ++order) {
+        SCOPED_TRACE(order == 0 ? "in the given order" : "in the reverse order");
+        recorder.messages.clear();
+        ASSERT_TRUE(run(names, true, library));
+        EXPECT_EQ(seen(), std::vector<std::string>());
+        for (const std::string& name : names)
+            EXPECT_NE(root(name), nullptr) << name;
+        std::reverse(names.begin(), names.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RealCode, testing::ValuesIn(realCodeCases),
+                         [](const testing::TestParamInfo<RealCodeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
