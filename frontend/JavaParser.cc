@@ -984,8 +984,18 @@ Node* JavaParser::qualifiedTypeName(ComponentRef* ref) {
 }
 
 Node* JavaParser::memberReference(Node* qualifier, Identifier* name) {
-    if (PackageDecl* package = asPackageDecl(qualifier))
+    if (PackageDecl* package = asPackageDecl(qualifier)) {
+        // A simple name in a class body is a variable before it is a
+        // package: one that names no member of the package may be a field
+        // inherited from a class of another file, which the resolver finds.
+        if (package->parent() == nullptr && owner_ != nullptr) {
+            if (Node* member = findPackageMember(qualifier, package, name))
+                return member;
+            return new ComponentRef(new UnresolvedFieldDecl(package->name()),
+                                    new UnresolvedFieldDecl(name));
+        }
         return packageMember(qualifier, package, name);
+    }
     if (TypedDecl* variable = asVariable(qualifier))
         return valueMember(qualifier, variable, name);
     if (asReferenceType(qualifier) != nullptr)
@@ -1014,7 +1024,7 @@ Node* JavaParser::memberReference(Node* qualifier, Identifier* name) {
     return nullptr;
 }
 
-Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
+Node* JavaParser::findPackageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
     FirstMatchClient client;
     package->lookup(name, client);
     if (Node* found = client.result()) {
@@ -1024,6 +1034,12 @@ Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifie
     }
     if (UnresolvedUserType* placeholder = engine_->packageSource(package, name))
         return newScopedType(qualifier, placeholder);
+    return nullptr;
+}
+
+Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
+    if (Node* member = findPackageMember(qualifier, package, name))
+        return member;
     warning("Unsupported field \"" + messageText(name) + "\" in package " +
             nameToString(qualifier));
     return nullptr;

@@ -28,6 +28,17 @@ std::ostream& operator<<(std::ostream& out, const RealCodeCase& c) {
 }
 
 const RealCodeCase realCodeCases[] = {
+    // Inherited fields named like a sub-package of java.lang and like a
+    // top-level package of the class path: a variable comes first.
+    {"InheritedFieldsNamedLikePackages",
+     {{"Base.java",
+       "public class Base {\n    protected Holder ref;\n    protected Holder org;\n}\n"},
+      {"Holder.java", "public class Holder {\n    public Object get(Object p) { return p; }\n}\n"},
+      {"User.java", "public class User extends Base {\n"
+                    "    Object f(Object p) { return ref.get(org.get(p)); }\n"
+                    "}\n"}},
+     {{"lib/java/lang/ref/README", "not a class\n"}, {"lib/org/other/README", "not a class\n"}},
+     "lib"},
     // Members reached through static fields of another class, whose header
     // the walk has not reached yet.
     {"MembersThroughStaticFieldsOfAnotherClass",
