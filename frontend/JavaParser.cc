@@ -318,6 +318,7 @@ Node* JavaParser::onDemandImport(Node* name) {
 
 Node* JavaParser::beginClass(Identifier* name, Type* superclass, UserTypeList* interfaces) {
     auto* cls = new LocalClass(currentPackage_, name, fileName_, lineNumber());
+    cls->setDeclaredIn(owner_);
     currentClass_ = cls;
     setSuperclass(cls, asReferenceType(superclass));
     cls->setModifer(modifiers_);
@@ -345,6 +346,7 @@ Node* JavaParser::endClass(Node* members) {
 
 Node* JavaParser::beginInterface(Identifier* name, UserTypeList* interfaces) {
     auto* itf = new LocalInterface(currentPackage_, name, fileName_, lineNumber());
+    itf->setDeclaredIn(owner_);
     currentInterface_ = itf;
     itf->setModifer(modifiers_);
     itf->setInterfaces(interfaces);
@@ -770,6 +772,7 @@ Node* JavaParser::beginAnonymousClass(Type* created) {
                            : Identifier::intern(std::to_string(++classlessAnonymous_));
     auto* cls = new LocalClass(currentPackage_, name, fileName_, lineNumber());
     cls->setAnonymous();
+    cls->setDeclaredIn(owner_);
     currentClass_ = cls;
     if (asLocalInterface(created) != nullptr) {
         FirstMatchClient client;
@@ -905,7 +908,7 @@ Type* JavaParser::typeContext(Node* node) {
     } else if (isOneOf(node, {NodeKind::UnresolvedFieldDecl})) {
         Identifier* name = node->getID();
         sourceSearch(name);
-        result = new UnresolvedUserType(name);
+        result = new UnresolvedUserType(name, owner_);
         release(node);
     } else if (isOneOf(node,
                        {NodeKind::FieldDecl, NodeKind::VarDecl, NodeKind::NamedFunctionDecl})) {
@@ -917,7 +920,7 @@ Type* JavaParser::typeContext(Node* node) {
             result = asType(client.result());
         } else {
             sourceSearch(name);
-            result = new UnresolvedUserType(name);
+            result = new UnresolvedUserType(name, owner_);
         }
     } else if (ComponentRef* ref = asComponentRef(node)) {
         if (isOneOf(ref->member(), {NodeKind::UnresolvedFieldDecl}))
@@ -1076,7 +1079,7 @@ Node* JavaParser::callExpression(Node* callee, Node* arguments) {
             Node* qualifier = ref->qualifier();
             if (isOneOf(qualifier, {NodeKind::UnresolvedFieldDecl}) &&
                 sourceSearch(qualifier->getID())) {
-                ref->setLeft(new UnresolvedUserType(qualifier->getID()));
+                ref->setLeft(new UnresolvedUserType(qualifier->getID(), owner_));
             }
             ref->setRight(new UnresolvedFunctionDecl(member->getID()));
             if (member->kind() == NodeKind::UnresolvedFieldDecl)

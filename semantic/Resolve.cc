@@ -119,19 +119,83 @@ bool samePackage(PackageDecl* a, PackageDecl* b) {
     return a == b;
 }
 
-// Keeps every class and interface of the sources offered, in order.
+// A class or interface of the sources.
+ClassOrInterfaceType* asSourceType(Node* node) {
+    return node != nullptr && (node->kind() == NodeKind::LocalClass ||
+                               node->kind() == NodeKind::LocalInterface)
+               ? static_cast<ClassOrInterfaceType*>(node)
+               : nullptr;
+}
+
+// A class or interface of the sources declared in the body of another: in
+// scope only inside that body.
+bool isNestedSourceType(Node* node) {
+    ClassOrInterfaceType* type = asSourceType(node);
+    return type != nullptr && type->declaredIn() != nullptr;
+}
+
+// Keeps every top-level class and interface of the sources offered, in
+// order.
 class SourceTypesClient : public LookupClient {
 public:
     bool accept(Node* node) override {
-        if (node != nullptr &&
-            (node->kind() == NodeKind::LocalClass || node->kind() == NodeKind::LocalInterface))
-            types.push_back(static_cast<ClassOrInterfaceType*>(node));
+        ClassOrInterfaceType* type = asSourceType(node);
+        if (type != nullptr && type->declaredIn() == nullptr)
+            types.push_back(type);
         return false;
     }
     std::vector<ClassOrInterfaceType*> types;
 };
 
+// Keeps the first node offered that is not a nested type of the sources.
+class OutsideClient : public LookupClient {
+public:
+    bool accept(Node* node) override {
+        if (node == nullptr || isNestedSourceType(node))
+            return false;
+        result = node;
+        return true;
+    }
+    void reset() override {
+        LookupClient::reset();
+        result = nullptr;
+    }
+    Node* result = nullptr;
+};
+
+// Keeps the first class or interface of the sources offered.
+class SourceTypeClient : public LookupClient {
+public:
+    bool accept(Node* node) override {
+        result = asSourceType(node);
+        return result != nullptr;
+    }
+    ClassOrInterfaceType* result = nullptr;
+};
+
 } // namespace
+
+// Java finds a simple type name first among the member types of the class
+// it is written in (its own and inherited ones), then among those of each
+// class around it, before any type of a package.
+Node* Resolve::memberTypeInScope(UserType* scope, Identifier* name) {
+    for (int steps = 0; scope != nullptr && steps < chainLimit; ++steps) {
+        auto* type = asSourceType(scope);
+        if (type == nullptr)
+            return nullptr;
+        // Inherited member types are found once the header is settled.
+        if (state(type) == 0) {
+            ScopedPush<bool> header(inhibitType_, true);
+            type->accept(*this);
+        }
+        SourceTypeClient client;
+        type->lookup(name, client);
+        if (client.result != nullptr)
+            return client.result;
+        scope = type->declaredIn();
+    }
+    return nullptr;
+}
 
 Node* Resolve::sourceInPackage(Identifier* name, PackageDecl* package) {
     if (!engine_->declaresName(name))
@@ -204,9 +268,9 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         }
     }
     if (found == nullptr || found->kind() == NodeKind::UnresolvedUserType) {
-        FirstMatchClient client;
+        OutsideClient client;
         engine_->lookup(name, client);
-        if (Node* engineFind = client.result())
+        if (Node* engineFind = client.result)
             found = engineFind;
     }
     return found;
@@ -417,7 +481,9 @@ void Resolve::visitUnresolvedUserType(UnresolvedUserType* placeholder) {
     Identifier* name = placeholder->name();
     Node* found = nullptr;
     if (context == nullptr) {
-        found = lookupTypeName(name);
+        found = memberTypeInScope(placeholder->scope(), name);
+        if (found == nullptr)
+            found = lookupTypeName(name);
     } else if ((found = memberOfContext(context, name)) == nullptr) {
         if (imports_ != nullptr) {
             FirstMatchClient client;

@@ -232,6 +232,9 @@ private:
     // package (none: the default package); none when there is none.
     Node* sourceInPackage(Identifier* name, PackageDecl* package);
     Node* memberOfContext(Node* context, Identifier* name);
+    // A member class or interface of that name in scope where the body of
+    // that type is; none when there is none.
+    Node* memberTypeInScope(UserType* scope, Identifier* name);
 
     bool inhibitType() const { return inhibitType_.back(); }
     bool inhibitDecl() const { return inhibitDecl_.back(); }

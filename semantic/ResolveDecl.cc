@@ -209,8 +209,12 @@ void Resolve::visitUnresolvedFieldDecl(UnresolvedFieldDecl* placeholder) {
                               member->kind() == NodeKind::ImplicitConstructorDecl))
         member = nullptr;
     if (Node* found = member) {
+        // A member type used before its declaration, as a qualifier
+        // (Limits.MAX), is what the name stands for.
         if (found->kind() == NodeKind::FieldDecl)
             found->accept(*this);
+        else if (found->kind() == NodeKind::LocalClass || found->kind() == NodeKind::LocalInterface)
+            found = resolve(found);
         else
             warn(*this, "\"", name, "\" is not a member field");
         result_ = found;

@@ -36,9 +36,15 @@ protected:
 // to every modifier test even after a modifier was set.
 class UnresolvedUserType : public UserType {
 public:
-    explicit UnresolvedUserType(Identifier* name) : UserType(name) {}
+    explicit UnresolvedUserType(Identifier* name, UserType* scope = nullptr)
+        : UserType(name), scope_(scope) {}
     int kind() const override { return NodeKind::UnresolvedUserType; }
     void accept(Visitor& v) override { v.visitUnresolvedUserType(this); }
+
+    // For a simple type name: the class or interface whose body it was
+    // written in, whose member types (and those of the types around it)
+    // come before the types of the packages.
+    UserType* scope() const { return scope_; }
 
     bool isInterface() override { return false; }
     NodeList* members() override { return nullptr; }
@@ -46,6 +52,9 @@ public:
     bool lookup(Identifier*, LookupClient&) override { return false; }
     PackageDecl* package() override { return nullptr; }
     bool hasModifier(uint32_t) override { return false; }
+
+private:
+    UserType* scope_;
 };
 
 // A declared class or interface: members, interfaces, package, the enclosing
@@ -70,12 +79,17 @@ public:
     void setPackage(PackageDecl* package) { package_ = package; }
     void setEnclosingClass(UserType* enclosing) { enclosing_ = enclosing; }
     const SourceInfo& position() const { return position_; }
+    // The class or interface in whose body it is declared (a member, local
+    // or anonymous type), whichever kind each is; none at the top level.
+    UserType* declaredIn() const { return declaredIn_; }
+    void setDeclaredIn(UserType* owner) { declaredIn_ = owner; }
 
 protected:
     NodeList* members_ = nullptr;
     UserTypeList* interfaces_ = nullptr;
     PackageDecl* package_;
     UserType* enclosing_ = nullptr;
+    UserType* declaredIn_ = nullptr;
     DocNode* docComment_ = nullptr;
     SourceInfo position_;
 };

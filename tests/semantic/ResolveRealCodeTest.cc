@@ -39,6 +39,54 @@ const RealCodeCase realCodeCases[] = {
                     "}\n"}},
      {{"lib/java/lang/ref/README", "not a class\n"}, {"lib/org/other/README", "not a class\n"}},
      "lib"},
+    // Member types used before their declaration in the class body, as a
+    // type, as the type of an anonymous class and as a qualifier.
+    {"MemberTypesUsedBeforeTheirDeclaration",
+     {{"Fwd.java", "public class Fwd {\n"
+                   "    private Setter setter;\n"
+                   "    void use() {\n"
+                   "        setter = new Setter() {\n"
+                   "            public void set() {}\n"
+                   "        };\n"
+                   "        setter.set();\n"
+                   "        int n = Limits.MAX + new Inner().k;\n"
+                   "    }\n"
+                   "    private interface Setter {\n"
+                   "        void set();\n"
+                   "    }\n"
+                   "    static class Limits {\n"
+                   "        static final int MAX = 3;\n"
+                   "    }\n"
+                   "    class Inner {\n"
+                   "        int k;\n"
+                   "    }\n"
+                   "}\n"}}},
+    // A member class is in scope inside its class only: elsewhere the
+    // simple name is the top-level class of the package.
+    {"MemberClassDoesNotHideATopLevelClass",
+     {{"p/Pump.java", "package p;\npublic class Pump {\n    public Pump(String name) {}\n}\n"},
+      {"p/Outer.java", "package p;\n"
+                       "public class Outer {\n"
+                       "    Object inside() { return new Pump(); }\n"
+                       "    class Pump {}\n"
+                       "}\n"},
+      {"p/User.java",
+       "package p;\nclass User {\n    Object make() { return new Pump(\"x\"); }\n}\n"}},
+     {},
+     "."},
+    // Member types inherited from a class of another file, used before the
+    // superclass's file is parsed.
+    {"InheritedMemberTypes",
+     {{"Sub.java", "public class Sub extends Base {\n"
+                   "    Entry first = new Entry();\n"
+                   "    int n = Entry.SIZE + first.k;\n"
+                   "}\n"},
+      {"Base.java", "public class Base {\n"
+                    "    static class Entry {\n"
+                    "        static final int SIZE = 2;\n"
+                    "        int k;\n"
+                    "    }\n"
+                    "}\n"}}},
     // Members reached through static fields of another class, whose header
     // the walk has not reached yet.
     {"MembersThroughStaticFieldsOfAnotherClass",

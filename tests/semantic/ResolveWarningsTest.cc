@@ -145,6 +145,10 @@ const WarningCase warningCases[] = {
       "Unable to resolve class or interface \"Entry\"",
       "Unable to resolve class or interface \"Entry\"",
       "Unable to resolve class or interface \"Entry\"", "Illegal right-hand side of scoped type"}},
+    // A member class is in scope inside its class and its subclasses only.
+    {"MemberClassOutsideItsClass",
+     "class O { class In {} }\nclass T { In x; }\nclass S extends O { In y; }",
+     {"Unable to resolve class or interface \"In\"", "Bad type for declaration"}},
     {"StaticFieldOfLibraryClass",
      "class T { void f() { Object o = System.out; o = System.nothing; } }",
      {"Unable to resolve class or interface \"nothing\"",
