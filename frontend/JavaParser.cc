@@ -868,6 +868,15 @@ Node* JavaParser::qualifiedName(Node* qualifier, Identifier* name) {
 }
 
 PackageDecl* JavaParser::packageDecl(Node* name) {
+    // A package found for the name, on the class path or among the sources'
+    // own, gives the parent, which may be a package of the sources.
+    PackageDecl* found = asPackageDecl(name);
+    if (ComponentRef* ref = asComponentRef(name))
+        found = asPackageDecl(ref->member());
+    if (found != nullptr) {
+        currentPackage_ = new PackageDecl(found->parent(), found->name());
+        return currentPackage_;
+    }
     std::string text = nameToString(name);
     size_t dot = text.rfind('.');
     PackageDecl* package;
@@ -1037,6 +1046,15 @@ Node* JavaParser::findPackageMember(Node* qualifier, PackageDecl* package, Ident
     }
     if (UnresolvedUserType* placeholder = engine_->packageSource(package, name))
         return newScopedType(qualifier, placeholder);
+    if (PackageDecl* declared = engine_->sourcePackage(package, name))
+        return new ComponentRef(qualifier, declared);
+    // A package only the sources declare has no class-path part: its types
+    // are the sources' own, which the resolver finds once all are parsed.
+    if (package->dictionaries() == nullptr) {
+        auto* placeholder = new UnresolvedUserType(name);
+        placeholder->setMemberOf(package);
+        return newScopedType(qualifier, placeholder);
+    }
     return nullptr;
 }
 

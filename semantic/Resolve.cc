@@ -248,6 +248,13 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         Node* imported = single.result();
         if (imported != nullptr && imported->kind() != NodeKind::UnresolvedUserType)
             return imported;
+        // An imported class of the sources: the one of the package named.
+        if (UnresolvedUserType* placeholder = asUnresolvedUserType(imported)) {
+            if (placeholder->memberOf() != nullptr) {
+                if (Node* source = sourceInPackage(name, placeholder->memberOf()))
+                    return source;
+            }
+        }
     }
     if (Node* same = sourceInPackage(name, package_))
         return same;

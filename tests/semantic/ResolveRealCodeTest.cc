@@ -28,6 +28,24 @@ std::ostream& operator<<(std::ostream& out, const RealCodeCase& c) {
 }
 
 const RealCodeCase realCodeCases[] = {
+    // The class path has a package org (org.other); the sources' packages
+    // org.acme and org.acme.util join that tree, though their directory is
+    // not on the class path. The import names the Helper of its package.
+    {"SourcePackagesUnderALibraryPackage",
+     {{"src/org/acme/other/Helper.java", "package org.acme.other;\npublic class Helper {}\n"},
+      {"src/org/acme/A.java",
+       "package org.acme;\n"
+       "import org.acme.util.Helper;\n"
+       "public class A {\n"
+       "    int f() { return Helper.twice(2) + new org.acme.util.Helper().once(1); }\n"
+       "}\n"},
+      {"src/org/acme/util/Helper.java", "package org.acme.util;\n"
+                                        "public class Helper {\n"
+                                        "    public static int twice(int x) { return 2 * x; }\n"
+                                        "    public int once(int x) { return x; }\n"
+                                        "}\n"}},
+     {{"lib/org/other/README", "not a class\n"}},
+     "lib"},
     // Inherited fields named like a sub-package of java.lang and like a
     // top-level package of the class path: a variable comes first.
     {"InheritedFieldsNamedLikePackages",
