@@ -4,6 +4,7 @@
 #include "ResolveCensus.h"
 #include "ResolveTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -59,14 +60,18 @@ protected:
             GTEST_SKIP() << "no class library: tools/make-classlib needs a JDK";
     }
 
-    // One folder's files with its source roots on the class path.
-    bool runFolder(const std::string& folder, bool warnings) {
+    // One folder's files with its source roots on the class path, in the
+    // order of its list or in the reverse order.
+    bool runFolder(const std::string& folder, bool warnings, bool reversed = false) {
         const std::string base = corpusRoot + folder + "/";
         JavaParseEngine& e = newEngine();
         e.addClassPath(library_);
         for (const std::string& root : readLines(base + "SOURCEROOTS"))
             e.addClassPath(base + root);
-        for (const std::string& file : readLines(base + "FILES"))
+        std::vector<std::string> files = readLines(base + "FILES");
+        if (reversed)
+            std::reverse(files.begin(), files.end());
+        for (const std::string& file : files)
             e.addSourceFile(base + file);
         e.setParserWarnings(warnings);
         return e.run();
@@ -112,35 +117,40 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     EXPECT_EQ(census.unresolvedThrows, 150);
 }
 
-// The warnings were read by hand; the list shows what the resolver reports
-// on this clean code: nothing, since anonymous classes of interfaces extend
-// Object.
+// The warnings were read by hand; the list (sorted) shows what the resolver
+// reports on this clean code, whatever the order of the files: now nothing,
+// since anonymous classes of interfaces extend Object.
 TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
-    std::vector<std::string> seen;
-    for (const char* folder : folders) {
-        recorder.messages.clear();
-        ASSERT_TRUE(runFolder(folder, true)) << folder;
-        const std::string base = corpusRoot + folder + "/";
-        for (const SeenMessage& m : recorder.messages) {
-            std::string file = m.file.compare(0, base.size(), base) == 0
-                                   ? std::string(folder) + "/" + m.file.substr(base.size())
-                                   : m.file;
-            std::string text;
-            for (char c : m.text)
-                text += c == '\n'   ? std::string("\\n")
-                        : c == '\t' ? std::string("\\t")
-                                    : std::string(1, c);
-            seen.push_back(file + ":" + m.line + ": " + text);
-        }
-    }
     const std::string listFile = LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt";
-    if (std::getenv("LINTARA_WRITE_CORPUS_WARNINGS") != nullptr) {
-        std::ofstream out(listFile);
-        for (const std::string& line : seen)
-            out << line << "\n";
-    }
     std::vector<std::string> expected = readLines(listFile);
-    EXPECT_EQ(seen, expected);
+    std::sort(expected.begin(), expected.end());
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "files in the reverse order" : "files in the listed order");
+        std::vector<std::string> seen;
+        for (const char* folder : folders) {
+            recorder.messages.clear();
+            ASSERT_TRUE(runFolder(folder, true, reversed)) << folder;
+            const std::string base = corpusRoot + folder + "/";
+            for (const SeenMessage& m : recorder.messages) {
+                std::string file = m.file.compare(0, base.size(), base) == 0
+                                       ? std::string(folder) + "/" + m.file.substr(base.size())
+                                       : m.file;
+                std::string text;
+                for (char c : m.text)
+                    text += c == '\n'   ? std::string("\\n")
+                            : c == '\t' ? std::string("\\t")
+                                        : std::string(1, c);
+                seen.push_back(file + ":" + m.line + ": " + text);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        if (!reversed && std::getenv("LINTARA_WRITE_CORPUS_WARNINGS") != nullptr) {
+            std::ofstream out(listFile);
+            for (const std::string& line : seen)
+                out << line << "\n";
+        }
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 } // namespace
