@@ -7,6 +7,7 @@
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/ResolveSupport.h"
+#include "semantic/conversions.h"
 
 #include <string>
 
@@ -232,6 +233,46 @@ Node* Resolve::memberOfContext(Node* context, Identifier* name) {
         ReferenceTypeClient client;
         static_cast<ReferenceType*>(context)->lookup(name, client);
         return client.result();
+    }
+    // A member type of a class file (Map.Entry) is the class file of the
+    // outer class's package named Map$Entry, imported or not.
+    RemoteUserType* remote = asRemoteUserType(context);
+    if (remote != nullptr && remote->package() != nullptr && remote->name() != nullptr) {
+        std::u16string text = remote->name()->text();
+        text += u'$';
+        text += name->simpleName();
+        FirstMatchClient client;
+        remote->package()->lookup(Identifier::intern(text.c_str()), client);
+        return asRemoteUserType(client.result());
+    }
+    return nullptr;
+}
+
+// A member type that a type of the sources inherits from the class library
+// (Entry in a subclass of HashMap), which the class files name Map$Entry.
+// Sought only when nothing else has the name: it walks the hierarchies.
+Node* Resolve::inheritedLibraryType(UserType* scope, Identifier* name) {
+    std::vector<ReferenceType*> pending;
+    for (int steps = 0; scope != nullptr && steps < chainLimit; ++steps) {
+        pending.push_back(scope);
+        ClassOrInterfaceType* source = asSourceType(scope);
+        scope = source != nullptr ? source->declaredIn() : nullptr;
+    }
+    SeenNodes seen;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        ReferenceType* type = asReferenceType(pending[i]->self());
+        if (type == nullptr || !seen.firstVisit(type))
+            continue;
+        if (type->kind() == NodeKind::RemoteUserType) {
+            if (Node* member = memberOfContext(type, name))
+                return member;
+        }
+        if (ReferenceType* superclass = type->superclass())
+            pending.push_back(superclass);
+        for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next()) {
+            if (cell->item() != nullptr)
+                pending.push_back(cell->item());
+        }
     }
     return nullptr;
 }
@@ -491,6 +532,8 @@ void Resolve::visitUnresolvedUserType(UnresolvedUserType* placeholder) {
         found = memberTypeInScope(placeholder->scope(), name);
         if (found == nullptr)
             found = lookupTypeName(name);
+        if (found == nullptr && placeholder->scope() != nullptr)
+            found = inheritedLibraryType(placeholder->scope(), name);
     } else if ((found = memberOfContext(context, name)) == nullptr) {
         if (imports_ != nullptr) {
             FirstMatchClient client;

@@ -235,6 +235,7 @@ private:
     // A member class or interface of that name in scope where the body of
     // that type is; none when there is none.
     Node* memberTypeInScope(UserType* scope, Identifier* name);
+    Node* inheritedLibraryType(UserType* scope, Identifier* name);
 
     bool inhibitType() const { return inhibitType_.back(); }
     bool inhibitDecl() const { return inhibitDecl_.back(); }

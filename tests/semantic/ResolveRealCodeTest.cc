@@ -105,6 +105,23 @@ const RealCodeCase realCodeCases[] = {
                     "        int k;\n"
                     "    }\n"
                     "}\n"}}},
+    // A member type inherited from the class library (Map.Entry through
+    // Hashtable), and one named in full, which the class files name
+    // Map$Entry.
+    {"MemberTypeInheritedFromTheLibrary",
+     {{"Table.java", "import java.util.Hashtable;\n"
+                     "public class Table extends Hashtable {\n"
+                     "    Object key(Object o) {\n"
+                     "        Entry e = (Entry) o;\n"
+                     "        return e.getKey();\n"
+                     "    }\n"
+                     "}\n"},
+      {"Cell.java", "public class Cell implements java.util.Map.Entry {\n"
+                    "    public Object getKey() { return null; }\n"
+                    "    public Object getValue() { return null; }\n"
+                    "    public Object setValue(Object v) { return v; }\n"
+                    "    java.util.Map.Entry self() { return this; }\n"
+                    "}\n"}}},
     // Members reached through static fields of another class, whose header
     // the walk has not reached yet.
     {"MembersThroughStaticFieldsOfAnotherClass",
