@@ -87,6 +87,9 @@ const RealCodeCase realCodeCases[] = {
                        "public class Outer {\n"
                        "    Object inside() { return new Pump(); }\n"
                        "    class Pump {}\n"
+                       "}\n"
+                       "class Near {\n"
+                       "    Object make() { return new Pump(\"y\"); }\n"
                        "}\n"},
       {"p/User.java",
        "package p;\nclass User {\n    Object make() { return new Pump(\"x\"); }\n}\n"}},
