@@ -3,6 +3,7 @@
 // and in the reverse order. Every listed file is checked, nothing is
 // dropped, and every resolver message shown is one of the checked-in list.
 #include "platform/Spawn.h"
+#include "tests/support/CorpusSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,6 @@
 
 namespace {
 
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
-
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string baseName(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -42,7 +28,7 @@ std::string baseName(const std::string& path) {
 std::set<std::string> listedMessages() {
     std::set<std::string> shown;
     for (const std::string& entry :
-         readLines(LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt")) {
+         readNonEmptyLines(LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt")) {
         size_t line = entry.find(':');
         size_t text = line == std::string::npos ? line : entry.find(": ", line + 1);
         if (text == std::string::npos)
@@ -58,27 +44,27 @@ std::set<std::string> listedMessages() {
 class CorpusCensus : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
-        if (!std::filesystem::exists(library))
-            GTEST_SKIP() << "no " << library << ": tools/make-classlib " << library << " makes it";
+        if (std::string why = corpusUnavailable(library_); !why.empty())
+            GTEST_SKIP() << why;
     }
+
+    std::string library_;
 };
 
 TEST_P(CorpusCensus, EveryListedFileIsChecked) {
     const bool reversed = GetParam();
     const std::set<std::string> listed = listedMessages();
-    for (const char* folder : folders) {
+    for (const char* folder : corpusFolders) {
         SCOPED_TRACE(folder);
         const std::string base = std::filesystem::canonical(corpusRoot + folder).string() + "/";
-        std::string classPath = library;
+        std::string classPath = library_;
         // A root the folder lacks (jasmin names lib/jas/tests) would be an
         // "invalid classpath entry" at this verbosity.
-        for (const std::string& root : readLines(base + "SOURCEROOTS")) {
+        for (const std::string& root : readNonEmptyLines(base + "SOURCEROOTS")) {
             if (std::filesystem::is_directory(base + root))
                 classPath += ";" + base + root;
         }
-        std::vector<std::string> files = readLines(base + "FILES");
+        std::vector<std::string> files = readNonEmptyLines(base + "FILES");
         if (reversed)
             std::reverse(files.begin(), files.end());
 

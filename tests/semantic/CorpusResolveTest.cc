@@ -3,6 +3,7 @@
 // with them, the warnings are the checked-in list.
 #include "ResolveCensus.h"
 #include "ResolveTestSupport.h"
+#include "tests/support/CorpusSupport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,50 +15,11 @@ namespace {
 
 using namespace resolvetest;
 
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
-
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-// The full class library, made by tools/make-classlib into the source
-// tree's build folder once when it is missing; empty when it cannot be had.
-std::string fullClassLibrary() {
-    const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
-    if (std::filesystem::exists(library))
-        return library;
-    if (std::system("command -v java >/dev/null 2>&1") != 0)
-        return std::string();
-    // Written under a name of its own and moved into place, so that tests
-    // running side by side never read a half-written archive.
-    std::filesystem::create_directories(LINTARA_SOURCE_DIR "/build");
-    const std::string partial = library + "." + std::to_string(processId()) + ".zip";
-    const std::string command =
-        LINTARA_SOURCE_DIR "/tools/make-classlib '" + partial + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        std::filesystem::remove(partial);
-        return std::string();
-    }
-    std::filesystem::rename(partial, library);
-    return library;
-}
-
 class CorpusResolve : public EngineTest {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
-        library_ = fullClassLibrary();
-        if (library_.empty())
-            GTEST_SKIP() << "no class library: tools/make-classlib needs a JDK";
+        if (std::string why = corpusUnavailable(library_); !why.empty())
+            GTEST_SKIP() << why;
     }
 
     // One folder's files with its source roots on the class path, in the
@@ -66,9 +28,9 @@ protected:
         const std::string base = corpusRoot + folder + "/";
         JavaParseEngine& e = newEngine();
         e.addClassPath(library_);
-        for (const std::string& root : readLines(base + "SOURCEROOTS"))
+        for (const std::string& root : readNonEmptyLines(base + "SOURCEROOTS"))
             e.addClassPath(base + root);
-        std::vector<std::string> files = readLines(base + "FILES");
+        std::vector<std::string> files = readNonEmptyLines(base + "FILES");
         if (reversed)
             std::reverse(files.begin(), files.end());
         for (const std::string& file : files)
@@ -84,7 +46,7 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     int files = 0;
     int lines = 0;
     ResolveCensus census;
-    for (const char* folder : folders) {
+    for (const char* folder : corpusFolders) {
         recorder.messages.clear();
         ASSERT_TRUE(runFolder(folder, false)) << folder;
         for (const SeenMessage& m : recorder.messages)
@@ -122,12 +84,12 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
 // since anonymous classes of interfaces extend Object.
 TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
     const std::string listFile = LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt";
-    std::vector<std::string> expected = readLines(listFile);
+    std::vector<std::string> expected = readNonEmptyLines(listFile);
     std::sort(expected.begin(), expected.end());
     for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "files in the reverse order" : "files in the listed order");
         std::vector<std::string> seen;
-        for (const char* folder : folders) {
+        for (const char* folder : corpusFolders) {
             recorder.messages.clear();
             ASSERT_TRUE(runFolder(folder, true, reversed)) << folder;
             const std::string base = corpusRoot + folder + "/";
