@@ -365,7 +365,7 @@ UnresolvedUserType* JavaParseEngine::packageSource(PackageDecl* package, Identif
             continue;
         if (addClassSource(dictionary->fileunit().path(), name)) {
             auto* placeholder = new UnresolvedUserType(name);
-            placeholder->setMemberOf(package);
+            placeholder->setNamedIn(package);
             dictionary->add(placeholder);
             return placeholder;
         }

@@ -262,28 +262,20 @@ Node* JavaParser::singleTypeImport(Node* name) {
         imports->addImport(package);
     } else if (ComponentRef* ref = asComponentRef(name)) {
         Node* member = ref->member();
-        ScopedType* scoped = asScopedType(ref->qualifier());
+        ReferenceType* outer = asReferenceType(ref->qualifier());
         if (PackageDecl* memberPackage = asPackageDecl(member)) {
             imports->addImport(memberPackage);
         } else if (UnresolvedUserType* placeholder = asUnresolvedUserType(member)) {
             imports->addClassImport(placeholder);
-        } else if (scoped != nullptr && scoped->inner() != nullptr &&
-                   scoped->inner()->getID() != nullptr && member != nullptr &&
+        } else if (outer != nullptr && isOneOf(member, {NodeKind::UnresolvedFieldDecl}) &&
                    member->getID() != nullptr) {
-            // Outer.Inner: the nested class is named Outer$Inner.
-            std::u16string nested = scoped->inner()->getID()->simpleName();
-            nested += u'$';
-            nested += member->getID()->simpleName();
-            FirstMatchClient client;
-            symbols_.lookup(Identifier::intern(nested.c_str()), client);
-            if (UserType* found = asClassOrInterfaceType(client.result())) {
-                scoped->setInner(found);
-            } else if (scoped->inner()->kind() == NodeKind::UnresolvedUserType &&
-                       member->kind() == NodeKind::UnresolvedFieldDecl) {
-                ref->setRight(new UnresolvedUserType(member->getID()));
-            } else {
-                noteImportNotLocated();
-            }
+            // Outer.Inner, a member type (of a class file: Outer$Inner): the
+            // resolver finds it in the outer type when a name uses it.
+            auto* inner = new UnresolvedUserType(member->getID());
+            inner->setNamedIn(outer);
+            imports->addClassImport(inner);
+            ref->setRight(inner);
+            release(member);
         } else {
             noteImportNotLocated();
         }
@@ -826,8 +818,17 @@ Node* JavaParser::simpleName(Identifier* name) {
     FirstMatchClient client;
     symbols_.lookup(name, client);
     Node* found = client.result();
-    if (found == nullptr)
+    if (found == nullptr) {
+        // In a package or import declaration, a top-level package that only
+        // the sources declare, as one of the class path would be found. In a
+        // class body the name may be an inherited field, which the resolver
+        // finds.
+        if (owner_ == nullptr) {
+            if (PackageDecl* declared = engine_->sourcePackage(nullptr, name))
+                return declared;
+        }
         return new UnresolvedFieldDecl(name);
+    }
     if (symbols_.currentClass() == nullptr ||
         !isOneOf(found, {NodeKind::LocalClass, NodeKind::LocalInterface}))
         return found;
@@ -1052,7 +1053,7 @@ Node* JavaParser::findPackageMember(Node* qualifier, PackageDecl* package, Ident
     // are the sources' own, which the resolver finds once all are parsed.
     if (package->dictionaries() == nullptr) {
         auto* placeholder = new UnresolvedUserType(name);
-        placeholder->setMemberOf(package);
+        placeholder->setNamedIn(package);
         return newScopedType(qualifier, placeholder);
     }
     return nullptr;

@@ -277,6 +277,23 @@ Node* Resolve::inheritedLibraryType(UserType* scope, Identifier* name) {
     return nullptr;
 }
 
+// What an imported placeholder named in full stands for: its name in the
+// package or the outer type it was named in; none when it is none.
+Node* Resolve::importedMember(UnresolvedUserType* placeholder) {
+    if (placeholder == nullptr || placeholder->namedIn() == nullptr)
+        return nullptr;
+    Node* outer = placeholder->namedIn();
+    if (outer->isA(NodeCategory::Type)) {
+        ScopedPush<bool> header(inhibitType_, true);
+        outer = resolve(outer);
+    }
+    Node* member = memberOfContext(outer, placeholder->name());
+    return member != nullptr && member->isA(NodeCategory::ClassOrInterface) &&
+                   member->kind() != NodeKind::UnresolvedUserType
+               ? member
+               : nullptr;
+}
+
 // As in Java, a single-type import comes first, then a class of the file's
 // own package, then the imports on demand: a class of another package in
 // the sources, or one read from the class path, does not take the place of
@@ -289,13 +306,10 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         Node* imported = single.result();
         if (imported != nullptr && imported->kind() != NodeKind::UnresolvedUserType)
             return imported;
-        // An imported class of the sources: the one of the package named.
-        if (UnresolvedUserType* placeholder = asUnresolvedUserType(imported)) {
-            if (placeholder->memberOf() != nullptr) {
-                if (Node* source = sourceInPackage(name, placeholder->memberOf()))
-                    return source;
-            }
-        }
+        // An imported type of the sources or a member type: the one of the
+        // package or outer type named.
+        if (Node* member = importedMember(asUnresolvedUserType(imported)))
+            return member;
     }
     if (Node* same = sourceInPackage(name, package_))
         return same;

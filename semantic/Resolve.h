@@ -47,6 +47,7 @@ struct NodeLink;
 class ReferenceType;
 class Type;
 class UnaryExprNode;
+class UnresolvedUserType;
 class UserType;
 class UserTypeList;
 
@@ -236,6 +237,7 @@ private:
     // that type is; none when there is none.
     Node* memberTypeInScope(UserType* scope, Identifier* name);
     Node* inheritedLibraryType(UserType* scope, Identifier* name);
+    Node* importedMember(UnresolvedUserType* placeholder);
 
     bool inhibitType() const { return inhibitType_.back(); }
     bool inhibitDecl() const { return inhibitDecl_.back(); }

@@ -45,10 +45,10 @@ public:
     // written in, whose member types (and those of the types around it)
     // come before the types of the packages.
     UserType* scope() const { return scope_; }
-    // For a member of a package named in full (org.acme.Helper): that
-    // package, whose class of the sources the name stands for.
-    PackageDecl* memberOf() const { return memberOf_; }
-    void setMemberOf(PackageDecl* package) { memberOf_ = package; }
+    // For a type named in full (org.acme.Helper, Outer.Inner) and imported:
+    // the package or the outer type whose member the name stands for.
+    Node* namedIn() const { return namedIn_; }
+    void setNamedIn(Node* outer) { namedIn_ = outer; }
 
     bool isInterface() override { return false; }
     NodeList* members() override { return nullptr; }
@@ -59,7 +59,7 @@ public:
 
 private:
     UserType* scope_;
-    PackageDecl* memberOf_ = nullptr;
+    Node* namedIn_ = nullptr;
 };
 
 // A declared class or interface: members, interfaces, package, the enclosing

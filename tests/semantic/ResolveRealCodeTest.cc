@@ -95,6 +95,27 @@ const RealCodeCase realCodeCases[] = {
        "package p;\nclass User {\n    Object make() { return new Pump(\"x\"); }\n}\n"}},
      {},
      "."},
+    // Member types imported by their full names, from the sources (whose
+    // packages are not on the class path) and from the class library.
+    {"ImportedMemberTypes",
+     {{"q/User.java",
+       "package q;\n"
+       "import p.Outer.Pump;\n"
+       "import p.Outer.Cb;\n"
+       "import java.util.Map.Entry;\n"
+       "class User implements Cb {\n"
+       "    public void call() {}\n"
+       "    Object make(Entry e) { return e.getKey() == null ? new Pump(1) : null; }\n"
+       "}\n"},
+      {"p/Outer.java", "package p;\n"
+                       "public class Outer {\n"
+                       "    public static class Pump {\n"
+                       "        public Pump(int n) {}\n"
+                       "    }\n"
+                       "    public interface Cb {\n"
+                       "        void call();\n"
+                       "    }\n"
+                       "}\n"}}},
     // Member types inherited from a class of another file, used before the
     // superclass's file is parsed.
     {"InheritedMemberTypes",
