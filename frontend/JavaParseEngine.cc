@@ -2,6 +2,7 @@
 
 #include "driver/ErrorMessages.h"
 #include "driver/Strategies.h"
+#include "frontend/JavaLexer.h"
 #include "frontend/JavaParser.h"
 #include "frontend/NormalizePath.h"
 #include "frontend/ParseTree.h"
@@ -16,11 +17,50 @@
 #include "support/Zip.h"
 #include "support/vstrtok.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
 constexpr const char* classPathSeparators = ";:";
+
+// The lexer of a file read only up to its package declaration: its
+// lexical errors are the parser's to report.
+class QuietLexerOwner : public LexerOwner {
+public:
+    void error(const std::string&) override {}
+    void warning(const std::string&) override {}
+};
+
+// The names of a source's package declaration; none without one. Only a
+// regular file is read: a pipe would give its text to this read instead of
+// the parser.
+std::vector<Identifier*> declaredPackage(const std::string& file) {
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(file, failed))
+        return {};
+    std::ifstream in(file, std::ios::in | std::ios::binary);
+    if (!in.is_open())
+        return {};
+    QuietLexerOwner owner;
+    JavaLexer lexer(&owner);
+    lexer.setDocComments(false);
+    lexer.init(&in);
+    if (lexer.next() != JavaToken::Package)
+        return {};
+    std::vector<Identifier*> names;
+    for (;;) {
+        if (lexer.next() != JavaToken::Identifier)
+            return {};
+        names.push_back(Identifier::intern(lexer.tokenText()));
+        int next = lexer.next();
+        if (next == ';')
+            return names;
+        if (next != '.')
+            return {};
+    }
+}
 } // namespace
 
 // ---------------------------------------------------------------- entries
@@ -325,6 +365,7 @@ UnresolvedUserType* JavaParseEngine::packageSource(PackageDecl* package, Identif
             continue;
         if (addClassSource(dictionary->fileunit().path(), name)) {
             auto* placeholder = new UnresolvedUserType(name);
+            placeholder->setNamedIn(package);
             dictionary->add(placeholder);
             return placeholder;
         }
@@ -346,4 +387,36 @@ bool JavaParseEngine::lookupGlobal(Identifier* name, LookupClient& client) {
 
 PackageDecl* JavaParseEngine::lookupPackage(const std::string& dottedName) {
     return globalDictionary_->lookupPackage(dottedName);
+}
+
+PackageDecl* JavaParseEngine::sourcePackage(PackageDecl* parent, Identifier* name) {
+    readSourcePackages();
+    auto found = sourcePackages_.find({parent, name});
+    return found != sourcePackages_.end() ? found->second : nullptr;
+}
+
+// Read when a package member is first missing, for every file listed by
+// then, so that whichever file is parsed first sees the packages of all.
+void JavaParseEngine::readSourcePackages() {
+    for (; packagesRead_ < sources_.size(); ++packagesRead_)
+        declareSourcePackage(declaredPackage(sources_[packagesRead_]->name()));
+}
+
+void JavaParseEngine::declareSourcePackage(const std::vector<Identifier*>& names) {
+    PackageDecl* current = nullptr;
+    for (Identifier* name : names) {
+        FirstMatchClient client;
+        if (current == nullptr)
+            globalDictionary_->lookup(name, client);
+        else
+            current->lookup(name, client);
+        PackageDecl* next = asPackageDecl(client.result());
+        if (next == nullptr) {
+            PackageDecl*& declared = sourcePackages_[{current, name}];
+            if (declared == nullptr)
+                declared = new PackageDecl(current, name);
+            next = declared;
+        }
+        current = next;
+    }
 }

@@ -9,6 +9,7 @@
 #include "semantic/ClassPathEngine.h"
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -119,6 +120,7 @@ public:
     void scanClassPath() override;
     bool lookupGlobal(Identifier* name, LookupClient& client) override;
     PackageDecl* lookupPackage(const std::string& dottedName) override;
+    PackageDecl* sourcePackage(PackageDecl* parent, Identifier* name) override;
 
     // The resolution states of the declarations, kept for the whole run:
     // each declaration is resolved once, whichever file's resolution
@@ -148,6 +150,10 @@ private:
     // Records the names a new tree declares at its top level and in its
     // class dictionary.
     void indexNames(size_t index, ParseTree* tree);
+    // Reads the package declarations of the entries listed since the last
+    // call, and enters the packages the class path lacks.
+    void readSourcePackages();
+    void declareSourcePackage(const std::vector<Identifier*>& names);
 
     std::vector<SourceFileEntry*> sources_;
     // Listed names, for the duplicate test and for the imports of a file.
@@ -158,6 +164,10 @@ private:
     std::unordered_map<Identifier*, std::vector<size_t>> declaredNames_;
     std::unordered_map<const Node*, int> resolveStates_;
     std::unordered_map<std::string, FileFacts> fileFacts_;
+    // The packages only the sources declare, by parent (none at the top
+    // level) and name; the entries below the index have been read for them.
+    std::map<std::pair<PackageDecl*, Identifier*>, PackageDecl*> sourcePackages_;
+    size_t packagesRead_ = 0;
     // The entries below this index have been through the parser.
     size_t parsedCount_ = 0;
     std::vector<std::string> classPath_;

@@ -262,28 +262,20 @@ Node* JavaParser::singleTypeImport(Node* name) {
         imports->addImport(package);
     } else if (ComponentRef* ref = asComponentRef(name)) {
         Node* member = ref->member();
-        ScopedType* scoped = asScopedType(ref->qualifier());
+        ReferenceType* outer = asReferenceType(ref->qualifier());
         if (PackageDecl* memberPackage = asPackageDecl(member)) {
             imports->addImport(memberPackage);
         } else if (UnresolvedUserType* placeholder = asUnresolvedUserType(member)) {
             imports->addClassImport(placeholder);
-        } else if (scoped != nullptr && scoped->inner() != nullptr &&
-                   scoped->inner()->getID() != nullptr && member != nullptr &&
+        } else if (outer != nullptr && isOneOf(member, {NodeKind::UnresolvedFieldDecl}) &&
                    member->getID() != nullptr) {
-            // Outer.Inner: the nested class is named Outer$Inner.
-            std::u16string nested = scoped->inner()->getID()->simpleName();
-            nested += u'$';
-            nested += member->getID()->simpleName();
-            FirstMatchClient client;
-            symbols_.lookup(Identifier::intern(nested.c_str()), client);
-            if (UserType* found = asClassOrInterfaceType(client.result())) {
-                scoped->setInner(found);
-            } else if (scoped->inner()->kind() == NodeKind::UnresolvedUserType &&
-                       member->kind() == NodeKind::UnresolvedFieldDecl) {
-                ref->setRight(new UnresolvedUserType(member->getID()));
-            } else {
-                noteImportNotLocated();
-            }
+            // Outer.Inner, a member type (of a class file: Outer$Inner): the
+            // resolver finds it in the outer type when a name uses it.
+            auto* inner = new UnresolvedUserType(member->getID());
+            inner->setNamedIn(outer);
+            imports->addClassImport(inner);
+            ref->setRight(inner);
+            release(member);
         } else {
             noteImportNotLocated();
         }
@@ -318,6 +310,7 @@ Node* JavaParser::onDemandImport(Node* name) {
 
 Node* JavaParser::beginClass(Identifier* name, Type* superclass, UserTypeList* interfaces) {
     auto* cls = new LocalClass(currentPackage_, name, fileName_, lineNumber());
+    cls->setDeclaredIn(owner_);
     currentClass_ = cls;
     setSuperclass(cls, asReferenceType(superclass));
     cls->setModifer(modifiers_);
@@ -345,6 +338,7 @@ Node* JavaParser::endClass(Node* members) {
 
 Node* JavaParser::beginInterface(Identifier* name, UserTypeList* interfaces) {
     auto* itf = new LocalInterface(currentPackage_, name, fileName_, lineNumber());
+    itf->setDeclaredIn(owner_);
     currentInterface_ = itf;
     itf->setModifer(modifiers_);
     itf->setInterfaces(interfaces);
@@ -769,6 +763,8 @@ Node* JavaParser::beginAnonymousClass(Type* created) {
                            ? enclosing->nextAnonymousName()
                            : Identifier::intern(std::to_string(++classlessAnonymous_));
     auto* cls = new LocalClass(currentPackage_, name, fileName_, lineNumber());
+    cls->setAnonymous();
+    cls->setDeclaredIn(owner_);
     currentClass_ = cls;
     if (asLocalInterface(created) != nullptr) {
         FirstMatchClient client;
@@ -822,8 +818,17 @@ Node* JavaParser::simpleName(Identifier* name) {
     FirstMatchClient client;
     symbols_.lookup(name, client);
     Node* found = client.result();
-    if (found == nullptr)
+    if (found == nullptr) {
+        // In a package or import declaration, a top-level package that only
+        // the sources declare, as one of the class path would be found. In a
+        // class body the name may be an inherited field, which the resolver
+        // finds.
+        if (owner_ == nullptr) {
+            if (PackageDecl* declared = engine_->sourcePackage(nullptr, name))
+                return declared;
+        }
         return new UnresolvedFieldDecl(name);
+    }
     if (symbols_.currentClass() == nullptr ||
         !isOneOf(found, {NodeKind::LocalClass, NodeKind::LocalInterface}))
         return found;
@@ -864,6 +869,15 @@ Node* JavaParser::qualifiedName(Node* qualifier, Identifier* name) {
 }
 
 PackageDecl* JavaParser::packageDecl(Node* name) {
+    // A package found for the name, on the class path or among the sources'
+    // own, gives the parent, which may be a package of the sources.
+    PackageDecl* found = asPackageDecl(name);
+    if (ComponentRef* ref = asComponentRef(name))
+        found = asPackageDecl(ref->member());
+    if (found != nullptr) {
+        currentPackage_ = new PackageDecl(found->parent(), found->name());
+        return currentPackage_;
+    }
     std::string text = nameToString(name);
     size_t dot = text.rfind('.');
     PackageDecl* package;
@@ -904,7 +918,7 @@ Type* JavaParser::typeContext(Node* node) {
     } else if (isOneOf(node, {NodeKind::UnresolvedFieldDecl})) {
         Identifier* name = node->getID();
         sourceSearch(name);
-        result = new UnresolvedUserType(name);
+        result = new UnresolvedUserType(name, owner_);
         release(node);
     } else if (isOneOf(node,
                        {NodeKind::FieldDecl, NodeKind::VarDecl, NodeKind::NamedFunctionDecl})) {
@@ -916,7 +930,7 @@ Type* JavaParser::typeContext(Node* node) {
             result = asType(client.result());
         } else {
             sourceSearch(name);
-            result = new UnresolvedUserType(name);
+            result = new UnresolvedUserType(name, owner_);
         }
     } else if (ComponentRef* ref = asComponentRef(node)) {
         if (isOneOf(ref->member(), {NodeKind::UnresolvedFieldDecl}))
@@ -983,8 +997,18 @@ Node* JavaParser::qualifiedTypeName(ComponentRef* ref) {
 }
 
 Node* JavaParser::memberReference(Node* qualifier, Identifier* name) {
-    if (PackageDecl* package = asPackageDecl(qualifier))
+    if (PackageDecl* package = asPackageDecl(qualifier)) {
+        // A simple name in a class body is a variable before it is a
+        // package: one that names no member of the package may be a field
+        // inherited from a class of another file, which the resolver finds.
+        if (package->parent() == nullptr && owner_ != nullptr) {
+            if (Node* member = findPackageMember(qualifier, package, name))
+                return member;
+            return new ComponentRef(new UnresolvedFieldDecl(package->name()),
+                                    new UnresolvedFieldDecl(name));
+        }
         return packageMember(qualifier, package, name);
+    }
     if (TypedDecl* variable = asVariable(qualifier))
         return valueMember(qualifier, variable, name);
     if (asReferenceType(qualifier) != nullptr)
@@ -1013,7 +1037,7 @@ Node* JavaParser::memberReference(Node* qualifier, Identifier* name) {
     return nullptr;
 }
 
-Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
+Node* JavaParser::findPackageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
     FirstMatchClient client;
     package->lookup(name, client);
     if (Node* found = client.result()) {
@@ -1023,6 +1047,21 @@ Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifie
     }
     if (UnresolvedUserType* placeholder = engine_->packageSource(package, name))
         return newScopedType(qualifier, placeholder);
+    if (PackageDecl* declared = engine_->sourcePackage(package, name))
+        return new ComponentRef(qualifier, declared);
+    // A package only the sources declare has no class-path part: its types
+    // are the sources' own, which the resolver finds once all are parsed.
+    if (package->dictionaries() == nullptr) {
+        auto* placeholder = new UnresolvedUserType(name);
+        placeholder->setNamedIn(package);
+        return newScopedType(qualifier, placeholder);
+    }
+    return nullptr;
+}
+
+Node* JavaParser::packageMember(Node* qualifier, PackageDecl* package, Identifier* name) {
+    if (Node* member = findPackageMember(qualifier, package, name))
+        return member;
     warning("Unsupported field \"" + messageText(name) + "\" in package " +
             nameToString(qualifier));
     return nullptr;
@@ -1059,7 +1098,7 @@ Node* JavaParser::callExpression(Node* callee, Node* arguments) {
             Node* qualifier = ref->qualifier();
             if (isOneOf(qualifier, {NodeKind::UnresolvedFieldDecl}) &&
                 sourceSearch(qualifier->getID())) {
-                ref->setLeft(new UnresolvedUserType(qualifier->getID()));
+                ref->setLeft(new UnresolvedUserType(qualifier->getID(), owner_));
             }
             ref->setRight(new UnresolvedFunctionDecl(member->getID()));
             if (member->kind() == NodeKind::UnresolvedFieldDecl)

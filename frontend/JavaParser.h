@@ -125,6 +125,8 @@ public:
     Node* qualifiedTypeName(ComponentRef* ref);
     Node* memberReference(Node* qualifier, Identifier* name);
     Node* packageMember(Node* qualifier, PackageDecl* package, Identifier* name);
+    // The same without the warning: none when the package has no such member.
+    Node* findPackageMember(Node* qualifier, PackageDecl* package, Identifier* name);
     Node* valueMember(Node* qualifier, TypedDecl* variable, Identifier* name);
     Node* callExpression(Node* callee, Node* arguments);
     void qualifiedCreation(Node* outer, Node* inner);

@@ -1,3 +1,7 @@
 #include "frontend/ParserEngine.h"
 
 ParserEngine::~ParserEngine() = default;
+
+PackageDecl* ParserEngine::sourcePackage(PackageDecl*, Identifier*) {
+    return nullptr;
+}

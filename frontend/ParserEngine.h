@@ -65,4 +65,9 @@ public:
     // The package named by a dotted path, as deep as it exists; none when
     // its first component is no package.
     virtual PackageDecl* lookupPackage(const std::string& dottedName) = 0;
+    // A package below that one that the class path lacks but a listed
+    // source declares (package org.acme; beside a class path with org.w3c):
+    // the sources' packages and the class path's are one tree. None when no
+    // listed source declares it.
+    virtual PackageDecl* sourcePackage(PackageDecl* parent, Identifier* name);
 };

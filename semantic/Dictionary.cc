@@ -142,10 +142,17 @@ bool LoadableImportDictionary::lookup(Identifier* name, LookupClient& client) {
         return true;
     if (links_ == nullptr)
         return false;
+    // A package linked in (an import on demand, the implicit java.lang)
+    // brings its types, not its sub-packages: java.lang.ref is no name "ref".
     for (NodeLink* link = links_[name->hash() & (bucketCount() - 1)]; link != nullptr;
          link = link->next) {
-        if (offerChain(static_cast<NodeLink*>(link->item), name, client))
-            return true;
+        for (auto* entry = static_cast<NodeLink*>(link->item); entry != nullptr;
+             entry = entry->next) {
+            Node* node = entry->node();
+            if (node != nullptr && node->getID() == name && node->kind() != NodeKind::PackageDecl &&
+                client.acceptAndRecord(node))
+                return true;
+        }
     }
     return false;
 }

@@ -134,7 +134,7 @@ public:
 
     using LoadableDictionary::lookup;
     // The own bucket, then the same bucket of each linked package dictionary,
-    // the most recently linked first.
+    // the most recently linked first, whose sub-packages are not offered.
     bool lookup(Identifier* name, LookupClient& client) override;
 
     // Links every dictionary of the package, in list order, loading each first

@@ -115,9 +115,23 @@ void ConstructorClient::reset() {
     LookupClient::reset();
 }
 
+namespace {
+// A type written qualified (java.io.OutputStream) is the type it names.
+Type* unscoped(Type* type) {
+    for (int steps = 0; type != nullptr && type->kind() == NodeKind::ScopedType && steps < 100000;
+         ++steps) {
+        Type* inner = static_cast<ScopedType*>(type)->inner();
+        if (inner == type)
+            break;
+        type = inner;
+    }
+    return type;
+}
+} // namespace
+
 bool sameType(Type* a, Type* b) {
     // Loops down the components, so array types of any depth compare alike.
-    while (a != b) {
+    for (a = unscoped(a), b = unscoped(b); a != b; a = unscoped(a), b = unscoped(b)) {
         if (a == nullptr || b == nullptr || a->kind() != NodeKind::ArrayType ||
             b->kind() != NodeKind::ArrayType)
             return false;

@@ -7,6 +7,7 @@
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/ResolveSupport.h"
+#include "semantic/conversions.h"
 
 #include <string>
 
@@ -119,19 +120,83 @@ bool samePackage(PackageDecl* a, PackageDecl* b) {
     return a == b;
 }
 
-// Keeps every class and interface of the sources offered, in order.
+// A class or interface of the sources.
+ClassOrInterfaceType* asSourceType(Node* node) {
+    return node != nullptr && (node->kind() == NodeKind::LocalClass ||
+                               node->kind() == NodeKind::LocalInterface)
+               ? static_cast<ClassOrInterfaceType*>(node)
+               : nullptr;
+}
+
+// A class or interface of the sources declared in the body of another: in
+// scope only inside that body.
+bool isNestedSourceType(Node* node) {
+    ClassOrInterfaceType* type = asSourceType(node);
+    return type != nullptr && type->declaredIn() != nullptr;
+}
+
+// Keeps every top-level class and interface of the sources offered, in
+// order.
 class SourceTypesClient : public LookupClient {
 public:
     bool accept(Node* node) override {
-        if (node != nullptr &&
-            (node->kind() == NodeKind::LocalClass || node->kind() == NodeKind::LocalInterface))
-            types.push_back(static_cast<ClassOrInterfaceType*>(node));
+        ClassOrInterfaceType* type = asSourceType(node);
+        if (type != nullptr && type->declaredIn() == nullptr)
+            types.push_back(type);
         return false;
     }
     std::vector<ClassOrInterfaceType*> types;
 };
 
+// Keeps the first node offered that is not a nested type of the sources.
+class OutsideClient : public LookupClient {
+public:
+    bool accept(Node* node) override {
+        if (node == nullptr || isNestedSourceType(node))
+            return false;
+        result = node;
+        return true;
+    }
+    void reset() override {
+        LookupClient::reset();
+        result = nullptr;
+    }
+    Node* result = nullptr;
+};
+
+// Keeps the first class or interface of the sources offered.
+class SourceTypeClient : public LookupClient {
+public:
+    bool accept(Node* node) override {
+        result = asSourceType(node);
+        return result != nullptr;
+    }
+    ClassOrInterfaceType* result = nullptr;
+};
+
 } // namespace
+
+// Java finds a simple type name first among the member types of the class
+// it is written in (its own and inherited ones), then among those of each
+// class around it, before any type of a package.
+Node* Resolve::memberTypeInScope(UserType* scope, Identifier* name) {
+    for (int steps = 0; scope != nullptr && steps < chainLimit; ++steps) {
+        auto* type = asSourceType(scope);
+        if (type == nullptr)
+            return nullptr;
+        // Inherited member types are found once the header is settled.
+        if (state(type) == 0) {
+            ScopedPush<bool> header(inhibitType_, true);
+            type->accept(*this);
+        }
+        SourceTypeClient client;
+        type->lookup(name, client);
+        if (client.result != nullptr)
+            return client.result;
+        scope = type->declaredIn();
+    }
+    return nullptr;
+}
 
 Node* Resolve::sourceInPackage(Identifier* name, PackageDecl* package) {
     if (!engine_->declaresName(name))
@@ -169,7 +234,64 @@ Node* Resolve::memberOfContext(Node* context, Identifier* name) {
         static_cast<ReferenceType*>(context)->lookup(name, client);
         return client.result();
     }
+    // A member type of a class file (Map.Entry) is the class file of the
+    // outer class's package named Map$Entry, imported or not.
+    RemoteUserType* remote = asRemoteUserType(context);
+    if (remote != nullptr && remote->package() != nullptr && remote->name() != nullptr) {
+        std::u16string text = remote->name()->text();
+        text += u'$';
+        text += name->simpleName();
+        FirstMatchClient client;
+        remote->package()->lookup(Identifier::intern(text.c_str()), client);
+        return asRemoteUserType(client.result());
+    }
     return nullptr;
+}
+
+// A member type that a type of the sources inherits from the class library
+// (Entry in a subclass of HashMap), which the class files name Map$Entry.
+// Sought only when nothing else has the name: it walks the hierarchies.
+Node* Resolve::inheritedLibraryType(UserType* scope, Identifier* name) {
+    std::vector<ReferenceType*> pending;
+    for (int steps = 0; scope != nullptr && steps < chainLimit; ++steps) {
+        pending.push_back(scope);
+        ClassOrInterfaceType* source = asSourceType(scope);
+        scope = source != nullptr ? source->declaredIn() : nullptr;
+    }
+    SeenNodes seen;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        ReferenceType* type = asReferenceType(pending[i]->self());
+        if (type == nullptr || !seen.firstVisit(type))
+            continue;
+        if (type->kind() == NodeKind::RemoteUserType) {
+            if (Node* member = memberOfContext(type, name))
+                return member;
+        }
+        if (ReferenceType* superclass = type->superclass())
+            pending.push_back(superclass);
+        for (UserTypeList* cell = type->interfaces(); cell != nullptr; cell = cell->next()) {
+            if (cell->item() != nullptr)
+                pending.push_back(cell->item());
+        }
+    }
+    return nullptr;
+}
+
+// What an imported placeholder named in full stands for: its name in the
+// package or the outer type it was named in; none when it is none.
+Node* Resolve::importedMember(UnresolvedUserType* placeholder) {
+    if (placeholder == nullptr || placeholder->namedIn() == nullptr)
+        return nullptr;
+    Node* outer = placeholder->namedIn();
+    if (outer->isA(NodeCategory::Type)) {
+        ScopedPush<bool> header(inhibitType_, true);
+        outer = resolve(outer);
+    }
+    Node* member = memberOfContext(outer, placeholder->name());
+    return member != nullptr && member->isA(NodeCategory::ClassOrInterface) &&
+                   member->kind() != NodeKind::UnresolvedUserType
+               ? member
+               : nullptr;
 }
 
 // As in Java, a single-type import comes first, then a class of the file's
@@ -184,6 +306,10 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         Node* imported = single.result();
         if (imported != nullptr && imported->kind() != NodeKind::UnresolvedUserType)
             return imported;
+        // An imported type of the sources or a member type: the one of the
+        // package or outer type named.
+        if (Node* member = importedMember(asUnresolvedUserType(imported)))
+            return member;
     }
     if (Node* same = sourceInPackage(name, package_))
         return same;
@@ -204,9 +330,9 @@ Node* Resolve::lookupTypeName(Identifier* name) {
         }
     }
     if (found == nullptr || found->kind() == NodeKind::UnresolvedUserType) {
-        FirstMatchClient client;
+        OutsideClient client;
         engine_->lookup(name, client);
-        if (Node* engineFind = client.result())
+        if (Node* engineFind = client.result)
             found = engineFind;
     }
     return found;
@@ -370,7 +496,12 @@ void Resolve::visitScopedType(ScopedType* type) {
             }
         }
     } else if (found != nullptr && found->kind() == NodeKind::FieldDecl) {
-        // A qualified name that turned out to be a static field.
+        // A qualified name that turned out to be a static field, whose type
+        // the access reads: its header is settled first.
+        {
+            ScopedPush<bool> decl(inhibitDecl_, true);
+            found->accept(*this);
+        }
         result_ = new ComponentRef(type->outer(), found);
         return;
     } else {
@@ -412,7 +543,11 @@ void Resolve::visitUnresolvedUserType(UnresolvedUserType* placeholder) {
     Identifier* name = placeholder->name();
     Node* found = nullptr;
     if (context == nullptr) {
-        found = lookupTypeName(name);
+        found = memberTypeInScope(placeholder->scope(), name);
+        if (found == nullptr)
+            found = lookupTypeName(name);
+        if (found == nullptr && placeholder->scope() != nullptr)
+            found = inheritedLibraryType(placeholder->scope(), name);
     } else if ((found = memberOfContext(context, name)) == nullptr) {
         if (imports_ != nullptr) {
             FirstMatchClient client;
@@ -493,6 +628,14 @@ void Resolve::resolveSuperclass(LocalClass* cls) {
     if (ScopedType* scoped = asScopedType(superclass))
         remembered = asRemoteUserType(scoped->inner());
     ReferenceType* candidate = asReferenceType(resolve(superclass));
+    if (candidate != nullptr && candidate->isInterface() && cls->isAnonymous()) {
+        // The parser could not tell that the created type is an interface
+        // (one of another file or of the class library): the anonymous
+        // class extends Object and implements it.
+        cls->setInterfaces(new UserTypeList(candidate, cls->interfaces()));
+        cls->setSuperclass(engine_->resolvedObjectClass(*this));
+        return;
+    }
     if (candidate == nullptr)
         warn(*this, "Bad parent for class ", cls->name());
     else if (candidate->isInterface())

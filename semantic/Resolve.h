@@ -47,6 +47,7 @@ struct NodeLink;
 class ReferenceType;
 class Type;
 class UnaryExprNode;
+class UnresolvedUserType;
 class UserType;
 class UserTypeList;
 
@@ -232,6 +233,11 @@ private:
     // package (none: the default package); none when there is none.
     Node* sourceInPackage(Identifier* name, PackageDecl* package);
     Node* memberOfContext(Node* context, Identifier* name);
+    // A member class or interface of that name in scope where the body of
+    // that type is; none when there is none.
+    Node* memberTypeInScope(UserType* scope, Identifier* name);
+    Node* inheritedLibraryType(UserType* scope, Identifier* name);
+    Node* importedMember(UnresolvedUserType* placeholder);
 
     bool inhibitType() const { return inhibitType_.back(); }
     bool inhibitDecl() const { return inhibitDecl_.back(); }
@@ -249,6 +255,13 @@ private:
     // Member access.
     ReferenceType* memberScope(Node* qualifier, Identifier* member, bool& stop);
     bool resolveMember(ComponentRef* access);
+
+    // The type a declaration is written with, given to store once the class
+    // it names has its header, before that class is walked in full: the walk
+    // may read the declaration's type (a static field of the class's own
+    // type used in the class's body).
+    template <class Store>
+    void settleDeclaredType(Type* type, Store store);
 
     // Functions.
     void resolveFunction(FunctionDecl* function, bool named);

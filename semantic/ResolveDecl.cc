@@ -8,6 +8,26 @@
 
 // ---------------------------------------------------------------- variables
 
+template <class Store>
+void Resolve::settleDeclaredType(Type* type, Store store) {
+    Type* resolved;
+    {
+        ScopedPush<bool> header(inhibitType_, true);
+        resolved = asType(resolve(type));
+    }
+    store(resolved);
+    if (inhibitType())
+        return;
+    // What a full visit of the type would have walked in full: the class it
+    // names, also as an array's component.
+    Type* named = resolved;
+    while (ArrayType* array = asArrayType(named))
+        named = array->component();
+    if (named != nullptr &&
+        (named->kind() == NodeKind::LocalClass || named->kind() == NodeKind::LocalInterface))
+        resolve(named);
+}
+
 void Resolve::resolveVariable(InitializedVarDecl* variable) {
     ResolveLocation here(*this, variable->position());
     Node* function = currentFunction();
@@ -24,10 +44,11 @@ void Resolve::resolveVariable(InitializedVarDecl* variable) {
     if (current == 0) {
         setState(variable, headerOnly ? 1 : 2);
         if (Type* type = variable->type()) {
-            Type* resolved = asType(resolve(type));
-            variable->setType(resolved);
-            if (resolved == nullptr)
-                warn(*this, "Bad type for declaration");
+            settleDeclaredType(type, [&](Type* resolved) {
+                variable->setType(resolved);
+                if (resolved == nullptr)
+                    warn(*this, "Bad type for declaration");
+            });
         } else {
             warn(*this, "No type for variable ", variable->name());
         }
@@ -76,7 +97,7 @@ void Resolve::visitBuiltinFieldDecl(BuiltinFieldDecl* field) {
 
 void Resolve::visitParmDecl(ParmDecl* parameter) {
     if (Type* type = parameter->type())
-        parameter->setType(asType(resolve(type)));
+        settleDeclaredType(type, [&](Type* resolved) { parameter->setType(resolved); });
     else
         warn(*this, "Parameter with no type: \"", parameter->name(), "\"");
     result_ = parameter;
@@ -98,7 +119,7 @@ void Resolve::resolveFunction(FunctionDecl* function, bool named) {
         if (named) {
             auto* method = static_cast<NamedFunctionDecl*>(function);
             if (Type* type = method->returnType())
-                method->setReturnType(asType(resolve(type)));
+                settleDeclaredType(type, [&](Type* resolved) { method->setReturnType(resolved); });
             if (method->returnType() == nullptr)
                 warn(*this, "Function ", method->name(), " has no type");
         }
@@ -188,8 +209,12 @@ void Resolve::visitUnresolvedFieldDecl(UnresolvedFieldDecl* placeholder) {
                               member->kind() == NodeKind::ImplicitConstructorDecl))
         member = nullptr;
     if (Node* found = member) {
+        // A member type used before its declaration, as a qualifier
+        // (Limits.MAX), is what the name stands for.
         if (found->kind() == NodeKind::FieldDecl)
             found->accept(*this);
+        else if (found->kind() == NodeKind::LocalClass || found->kind() == NodeKind::LocalInterface)
+            found = resolve(found);
         else
             warn(*this, "\"", name, "\" is not a member field");
         result_ = found;
@@ -263,8 +288,10 @@ bool Resolve::resolveMember(ComponentRef* access) {
         FieldOrTypeClient client(scope, name);
         found = client.result();
         if (found != nullptr && found->kind() == NodeKind::FieldDecl &&
-            asUnresolvedUserType(found->type()) != nullptr) {
-            // Its type is settled now, in the context of its own class.
+            (state(found) == 0 || asUnresolvedUserType(found->type()) != nullptr)) {
+            // Its type is settled now, in the context of its own class: a
+            // field of a class the walk has not reached yet has its type as
+            // the parser left it.
             setState(found, 0);
             {
                 ScopedPush<bool> decl(inhibitDecl_, true);

@@ -125,6 +125,26 @@ Dictionary* SymbolTable::takeUserClasses() {
     return classes;
 }
 
+namespace {
+// Offers the top-level types only: a member, local or anonymous class is in
+// scope inside the body around it, where the scopes already hold it.
+class TopLevelClient : public LookupClient {
+public:
+    explicit TopLevelClient(LookupClient& client) : client_(client) {}
+    bool accept(Node* node) override {
+        auto* type = node != nullptr && node->kind() == NodeKind::LocalClass
+                         ? static_cast<LocalClass*>(node)
+                         : nullptr;
+        if (type != nullptr && type->declaredIn() != nullptr)
+            return false;
+        return client_.acceptAndRecord(node);
+    }
+
+private:
+    LookupClient& client_;
+};
+} // namespace
+
 bool SymbolTable::lookup(Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
@@ -149,7 +169,10 @@ bool SymbolTable::lookup(Identifier* name, LookupClient& client) {
     }
     if (imports_ != nullptr && imports_->lookup(name, client))
         return true;
-    if (userClasses_ != nullptr && userClasses_->lookup(name, client))
-        return true;
+    if (userClasses_ != nullptr) {
+        TopLevelClient topLevel(client);
+        if (userClasses_->lookup(name, topLevel))
+            return true;
+    }
     return engine_->lookupGlobal(name, client);
 }

@@ -142,11 +142,6 @@ Identifier* LocalClass::nextAnonymousName() {
     return Identifier::intern(std::to_string(anonymousCount_));
 }
 
-bool LocalClass::isAnonymous() const {
-    const char16_t* text = name_ != nullptr ? name_->simpleName() : nullptr;
-    return text != nullptr && text[0] >= u'0' && text[0] <= u'9';
-}
-
 bool LocalInterface::lookup(Identifier* name, LookupClient& client) {
     return lookupInHierarchy(this, name, client);
 }

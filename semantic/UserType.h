@@ -36,9 +36,19 @@ protected:
 // to every modifier test even after a modifier was set.
 class UnresolvedUserType : public UserType {
 public:
-    explicit UnresolvedUserType(Identifier* name) : UserType(name) {}
+    explicit UnresolvedUserType(Identifier* name, UserType* scope = nullptr)
+        : UserType(name), scope_(scope) {}
     int kind() const override { return NodeKind::UnresolvedUserType; }
     void accept(Visitor& v) override { v.visitUnresolvedUserType(this); }
+
+    // For a simple type name: the class or interface whose body it was
+    // written in, whose member types (and those of the types around it)
+    // come before the types of the packages.
+    UserType* scope() const { return scope_; }
+    // For a type named in full (org.acme.Helper, Outer.Inner) and imported:
+    // the package or the outer type whose member the name stands for.
+    Node* namedIn() const { return namedIn_; }
+    void setNamedIn(Node* outer) { namedIn_ = outer; }
 
     bool isInterface() override { return false; }
     NodeList* members() override { return nullptr; }
@@ -46,6 +56,10 @@ public:
     bool lookup(Identifier*, LookupClient&) override { return false; }
     PackageDecl* package() override { return nullptr; }
     bool hasModifier(uint32_t) override { return false; }
+
+private:
+    UserType* scope_;
+    Node* namedIn_ = nullptr;
 };
 
 // A declared class or interface: members, interfaces, package, the enclosing
@@ -70,12 +84,17 @@ public:
     void setPackage(PackageDecl* package) { package_ = package; }
     void setEnclosingClass(UserType* enclosing) { enclosing_ = enclosing; }
     const SourceInfo& position() const { return position_; }
+    // The class or interface in whose body it is declared (a member, local
+    // or anonymous type), whichever kind each is; none at the top level.
+    UserType* declaredIn() const { return declaredIn_; }
+    void setDeclaredIn(UserType* owner) { declaredIn_ = owner; }
 
 protected:
     NodeList* members_ = nullptr;
     UserTypeList* interfaces_ = nullptr;
     PackageDecl* package_;
     UserType* enclosing_ = nullptr;
+    UserType* declaredIn_ = nullptr;
     DocNode* docComment_ = nullptr;
     SourceInfo position_;
 };
@@ -101,13 +120,14 @@ public:
     virtual Identifier* nextAnonymousName();
 
     void setSuperclass(ReferenceType* superclass) { superclass_ = superclass; }
-    // The parser names anonymous classes "1", "2", ...; no declared class
-    // name begins with a digit.
-    bool isAnonymous() const;
+    // The class of a creation with a class body (new T() { ... }).
+    bool isAnonymous() const { return anonymous_; }
+    void setAnonymous() { anonymous_ = true; }
 
 private:
     ReferenceType* superclass_ = nullptr;
     int anonymousCount_ = 0;
+    bool anonymous_ = false;
 };
 
 // An interface of the analysed sources; it has no superclass.

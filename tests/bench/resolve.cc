@@ -8,6 +8,7 @@
 #include "driver/MessageStrategy.h"
 #include "driver/Strategies.h"
 #include "frontend/JavaParseEngine.h"
+#include "tests/support/CorpusSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,25 +32,14 @@ struct Folder {
     std::vector<std::string> roots;
 };
 
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<Folder> folders() {
     std::vector<Folder> found;
     const std::string root = std::string(LINTARA_SHARED_DIR) + "/corpus/";
     for (const char* name : {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"}) {
         Folder folder{name, {}, {}};
-        for (const std::string& file : readLines(root + name + "/FILES"))
+        for (const std::string& file : readNonEmptyLines(root + name + "/FILES"))
             folder.files.push_back(root + name + "/" + file);
-        for (const std::string& dir : readLines(root + name + "/SOURCEROOTS"))
+        for (const std::string& dir : readNonEmptyLines(root + name + "/SOURCEROOTS"))
             folder.roots.push_back(root + name + "/" + dir);
         if (!folder.files.empty())
             found.push_back(folder);

@@ -329,6 +329,36 @@ std::vector<E2ECase> runCases() {
          "",
          "LintaraJava parsing ... \nchecking for rule violations in {dir}/A.java\n",
          0},
+        // A package of the sources below a package of the class path (org,
+        // from lib/org/other) joins its tree: its files are checked, though
+        // their root is not on the class path.
+        {"SourcePackageBesideALibraryPackage",
+         withClasses({"-classpath", "lib", "-Zvm", "-Zoi", "summaryreport off", "-Zoi",
+                      "suppressparserwarnings off", "src/org/acme/A.java",
+                      "src/org/acme/util/Helper.java"}),
+         {{"lib/org/other/README", "not a class\n"},
+          {"src/org/acme/A.java", "package org.acme;\n\nimport org.acme.util.Helper;\n\n"
+                                  "public class A {\n    protected int count;\n\n"
+                                  "    public int f() {\n        return Helper.twice(count);\n"
+                                  "    }\n}\n"},
+          {"src/org/acme/util/Helper.java", "package org.acme.util;\n\npublic class Helper {\n"
+                                            "    public static int twice(int x) {\n"
+                                            "        return 2 * x;\n    }\n}\n"}},
+         {},
+         "",
+         "LintaraJava parsing ... \nchecking for rule violations in {dir}/src/org/acme/A.java\n"
+         "[A.java:6] Constructor should explicitly initialize all member variables\n"
+         "   Violation: Torvane item 7 in class A\n"
+         "   Uninitialized variable \"count\" in implicit constructor \n\n"
+         "[A.java:6] Use private instance variables\n"
+         "   Informational: Torvane item 10 in class A\n"
+         "   Make protected instance variable \"count\" private and available via public "
+         "methods\n\n"
+         "[A.java:8] List all public and package methods/data first\n"
+         "   Informational: Torvane item 11 in class A\n"
+         "   Public method \"f\" declared after private methods/data\n\n"
+         "checking for rule violations in {dir}/src/org/acme/util/Helper.java\n",
+         0},
         // Two -Zvm over the option's 1 give verbosity 2.
         {"ProgressAtVerbosityTwo",
          withClasses({"-Zvm", "-Zoi", "verbosity 1", "-Zvm", "-Zoi", "summaryreport off", "-Zoi",

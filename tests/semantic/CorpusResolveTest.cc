@@ -3,7 +3,9 @@
 // with them, the warnings are the checked-in list.
 #include "ResolveCensus.h"
 #include "ResolveTestSupport.h"
+#include "tests/support/CorpusSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,60 +15,25 @@ namespace {
 
 using namespace resolvetest;
 
-const std::string corpusRoot = std::string(LINTARA_SHARED_DIR) + "/corpus/";
-const char* const folders[] = {"jasmin-1.1", "jlex-1.2.6", "junit-3.7"};
-
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-// The full class library, made by tools/make-classlib into the source
-// tree's build folder once when it is missing; empty when it cannot be had.
-std::string fullClassLibrary() {
-    const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
-    if (std::filesystem::exists(library))
-        return library;
-    if (std::system("command -v java >/dev/null 2>&1") != 0)
-        return std::string();
-    // Written under a name of its own and moved into place, so that tests
-    // running side by side never read a half-written archive.
-    std::filesystem::create_directories(LINTARA_SOURCE_DIR "/build");
-    const std::string partial = library + "." + std::to_string(processId()) + ".zip";
-    const std::string command =
-        LINTARA_SOURCE_DIR "/tools/make-classlib '" + partial + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        std::filesystem::remove(partial);
-        return std::string();
-    }
-    std::filesystem::rename(partial, library);
-    return library;
-}
-
 class CorpusResolve : public EngineTest {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(corpusRoot))
-            GTEST_SKIP() << "no corpus under " << corpusRoot;
-        library_ = fullClassLibrary();
-        if (library_.empty())
-            GTEST_SKIP() << "no class library: tools/make-classlib needs a JDK";
+        if (std::string why = corpusUnavailable(library_); !why.empty())
+            GTEST_SKIP() << why;
     }
 
-    // One folder's files with its source roots on the class path.
-    bool runFolder(const std::string& folder, bool warnings) {
+    // One folder's files with its source roots on the class path, in the
+    // order of its list or in the reverse order.
+    bool runFolder(const std::string& folder, bool warnings, bool reversed = false) {
         const std::string base = corpusRoot + folder + "/";
         JavaParseEngine& e = newEngine();
         e.addClassPath(library_);
-        for (const std::string& root : readLines(base + "SOURCEROOTS"))
+        for (const std::string& root : readNonEmptyLines(base + "SOURCEROOTS"))
             e.addClassPath(base + root);
-        for (const std::string& file : readLines(base + "FILES"))
+        std::vector<std::string> files = readNonEmptyLines(base + "FILES");
+        if (reversed)
+            std::reverse(files.begin(), files.end());
+        for (const std::string& file : files)
             e.addSourceFile(base + file);
         e.setParserWarnings(warnings);
         return e.run();
@@ -79,7 +46,7 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     int files = 0;
     int lines = 0;
     ResolveCensus census;
-    for (const char* folder : folders) {
+    for (const char* folder : corpusFolders) {
         recorder.messages.clear();
         ASSERT_TRUE(runFolder(folder, false)) << folder;
         for (const SeenMessage& m : recorder.messages)
@@ -112,35 +79,40 @@ TEST_F(CorpusResolve, ResolvesWithoutMessagesOrPlaceholders) {
     EXPECT_EQ(census.unresolvedThrows, 150);
 }
 
-// The warnings were read by hand once; the list shows what the resolver
-// reports on clean code (only the anonymous classes of interfaces, whose
-// superclass the parser makes the interface).
+// The warnings were read by hand; the list (sorted) shows what the resolver
+// reports on this clean code, whatever the order of the files: now nothing,
+// since anonymous classes of interfaces extend Object.
 TEST_F(CorpusResolve, WarningsAreTheCheckedInList) {
-    std::vector<std::string> seen;
-    for (const char* folder : folders) {
-        recorder.messages.clear();
-        ASSERT_TRUE(runFolder(folder, true)) << folder;
-        const std::string base = corpusRoot + folder + "/";
-        for (const SeenMessage& m : recorder.messages) {
-            std::string file = m.file.compare(0, base.size(), base) == 0
-                                   ? std::string(folder) + "/" + m.file.substr(base.size())
-                                   : m.file;
-            std::string text;
-            for (char c : m.text)
-                text += c == '\n'   ? std::string("\\n")
-                        : c == '\t' ? std::string("\\t")
-                                    : std::string(1, c);
-            seen.push_back(file + ":" + m.line + ": " + text);
-        }
-    }
     const std::string listFile = LINTARA_SOURCE_DIR "/tests/data/resolver/corpus-warnings.txt";
-    if (std::getenv("LINTARA_WRITE_CORPUS_WARNINGS") != nullptr) {
-        std::ofstream out(listFile);
-        for (const std::string& line : seen)
-            out << line << "\n";
+    std::vector<std::string> expected = readNonEmptyLines(listFile);
+    std::sort(expected.begin(), expected.end());
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "files in the reverse order" : "files in the listed order");
+        std::vector<std::string> seen;
+        for (const char* folder : corpusFolders) {
+            recorder.messages.clear();
+            ASSERT_TRUE(runFolder(folder, true, reversed)) << folder;
+            const std::string base = corpusRoot + folder + "/";
+            for (const SeenMessage& m : recorder.messages) {
+                std::string file = m.file.compare(0, base.size(), base) == 0
+                                       ? std::string(folder) + "/" + m.file.substr(base.size())
+                                       : m.file;
+                std::string text;
+                for (char c : m.text)
+                    text += c == '\n'   ? std::string("\\n")
+                            : c == '\t' ? std::string("\\t")
+                                        : std::string(1, c);
+                seen.push_back(file + ":" + m.line + ": " + text);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        if (!reversed && std::getenv("LINTARA_WRITE_CORPUS_WARNINGS") != nullptr) {
+            std::ofstream out(listFile);
+            for (const std::string& line : seen)
+                out << line << "\n";
+        }
+        EXPECT_EQ(seen, expected);
     }
-    std::vector<std::string> expected = readLines(listFile);
-    EXPECT_EQ(seen, expected);
 }
 
 } // namespace

@@ -137,14 +137,16 @@ const WarningCase warningCases[] = {
     {"MapEntryThroughImportOnDemand",
      "import java.util.*;\nclass T { void f(Map m) { Map.Entry e = null; } }",
      {}},
+    // The member type is the class file Map$Entry of Map's package, whether
+    // or not that package is imported.
     {"MapEntryWithMapImportedAlone",
-     "import java.util.Map;\nclass T { void f() { Map.Entry e = null; } }",
-     {"Unable to resolve class or interface \"Entry\"",
-      "Unable to resolve class or interface \"Entry\"",
-      "Unable to resolve class or interface \"Entry\"",
-      "Unable to resolve class or interface \"Entry\"",
-      "Unable to resolve class or interface \"Entry\"",
-      "Unable to resolve class or interface \"Entry\"", "Illegal right-hand side of scoped type"}},
+     "import java.util.Map;\nclass T { void f() { Map.Entry e = null; java.util.Map.Entry g = e; } "
+     "}",
+     {}},
+    // A member class is in scope inside its class and its subclasses only.
+    {"MemberClassOutsideItsClass",
+     "class O { class In {} }\nclass T { In x; }\nclass S extends O { In y; }",
+     {"Unable to resolve class or interface \"In\"", "Bad type for declaration"}},
     {"StaticFieldOfLibraryClass",
      "class T { void f() { Object o = System.out; o = System.nothing; } }",
      {"Unable to resolve class or interface \"nothing\"",
