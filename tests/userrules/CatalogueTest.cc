@@ -1,6 +1,8 @@
 // The Java node catalogue as rule files see it: every kind name and what it
 // selects, sorted as the lookup needs, every kind code reachable, and the
 // properties of every kind.
+#include "frontend/javanode.h"
+#include "tests/frontend/TreeFixture.h"
 #include "userrules/JavaRuleEnforcer.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +261,43 @@ TEST(Catalogue, PropertiesOfEveryKind) {
     EXPECT_EQ(enforcer.property(10, "ISABSTRACT")->name, "isAbstract");
     EXPECT_EQ(enforcer.property(109, "Left hand side"), nullptr);
     EXPECT_EQ(enforcer.property(130, "line"), nullptr);
+}
+
+class CatalogueAccessors : public TreeTest {};
+
+// What the parser never builds: a field both public and private, statements
+// without labels.
+TEST_F(CatalogueAccessors, AnswerForNodesMadeByHand) {
+    JavaRuleEnforcer enforcer;
+    auto* field = new FieldDecl(id("f"), IntType::theInt, SourceInfo("F.java", 3));
+    field->setModifiers(
+        JavaModifiers(JavaModifiers::Public | JavaModifiers::Private | JavaModifiers::Static));
+    std::string text;
+    ASSERT_TRUE(enforcer.property(29, "permission-string")->textValue(field, text));
+    EXPECT_EQ(text, "public");
+    EXPECT_TRUE(enforcer.property(29, "isstatic")->booleanValue(field));
+    EXPECT_FALSE(enforcer.property(29, "isfinal")->booleanValue(field));
+    ASSERT_TRUE(enforcer.property(29, "name")->textValue(field, text));
+    EXPECT_EQ(text, "f");
+    // No initializer: an empty sequence.
+    EXPECT_FALSE(enforcer.property(29, "initializer")->nodesValue(field)->more());
+
+    auto* unlabelled = new BreakStmt(nullptr, SourceInfo());
+    EXPECT_FALSE(enforcer.property(101, "label")->textValue(unlabelled, text));
+    auto* constant = new IntConstant(-7, u"-7");
+    bool valid = false;
+    EXPECT_EQ(enforcer.property(38, "value")->numberValue(constant, valid), -7);
+    EXPECT_TRUE(valid);
+    // A literal with a character above 255 has no 8-bit text.
+    auto* wide = new CharacterConstant(u'\u20ac', u"'\u20ac'");
+    EXPECT_FALSE(enforcer.property(43, "representation")->textValue(wide, text));
+    EXPECT_EQ(enforcer.property(43, "value")->numberValue(wide, valid), 0x20ac);
+    // Outside a walk there is no file, the line is -1 and no context.
+    ASSERT_TRUE(enforcer.property(38, "filename")->textValue(constant, text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(enforcer.property(38, "line")->numberValue(constant, valid), -1);
+    EXPECT_TRUE(valid);
+    EXPECT_FALSE(enforcer.property(38, "context")->nodesValue(constant)->more());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "userrules/VexRule.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -69,6 +70,10 @@ TEST(RuleFile, LoadsFromAFileAndRefusesWhatIsNotARegularFile) {
     EXPECT_FALSE(enforcer.loadRule(dir.file("missing.rule")));
     EXPECT_FALSE(enforcer.loadRule(dir.path()));
     EXPECT_FALSE(enforcer.loadRule("/dev/null"));
+    // Nothing writes to the pipe: a reader that opened it would wait.
+    const std::string pipe = dir.file("pipe.rule");
+    ASSERT_EQ(std::system(("mkfifo '" + pipe + "'").c_str()), 0);
+    EXPECT_FALSE(enforcer.loadRule(pipe));
     EXPECT_EQ(enforcer.rules().size(), 1u);
 }
 

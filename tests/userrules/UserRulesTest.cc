@@ -80,7 +80,7 @@ std::vector<Case> cases() {
         {"StringQueryWithPattern",
          {rule(node({.kinds = {"member function"},
                      .queries = {{text("name", "^r"), "name"}},
-                     .action = output("method $name")}))},
+                     .action = output("method $name.foo")}))},
          {{"Test.java", methods}},
          line(4, "Test", "method run") + line(12, "Test", "method rest")},
         {"StringQueryWithoutPatternTestsPresence",
@@ -201,6 +201,32 @@ std::vector<Case> cases() {
                      .action = output("$name has three ancestors")}))},
          {{"Test.java", hierarchy}},
          line(-1, "Leaf", "Leaf has three ancestors")},
+        {"CyclicHierarchiesEnd",
+         {rule(node(
+              {.kinds = {"class", "interface"},
+               .queries = {{node({.kinds = {"class", "interface"},
+                                  .property = "extends",
+                                  .third = collector({{number("count", greaterThan(0)), "count"}},
+                                                     output("$count")),
+                                  .all = true}),
+                            "extends"}}})),
+          rule(node(
+              {.kinds = {"class"},
+               .queries = {{node({.kinds = {"interface"},
+                                  .property = "implements",
+                                  .third = collector({{number("count", greaterThan(0)), "count"}},
+                                                     output("$count")),
+                                  .all = true}),
+                            "implements"}}}))},
+         {{"Test.java", "class A extends B { }\n"
+                        "class B extends A { }\n"
+                        "interface I extends J { }\n"
+                        "interface J extends I, K { }\n"
+                        "interface K { }\n"
+                        "class C implements I, K { }\n"}},
+         // A: B, A. B: A, B. I: J, I, K. J: I, J, K. C: I, J, K.
+         line(-1, "A", "2") + line(-1, "B", "2") + line(-1, "I", "3") + line(-1, "J", "3") +
+             line(-1, "C", "3")},
         {"CollectorOfTheRootFlushesAtTheEndOfEachFile",
          {rule(node({.kinds = {"if"},
                      .third = collector({{number("count", greaterThan(1)), "count"}},
