@@ -37,8 +37,9 @@ public:
     // Before each checked file: prints the count of failed property lookups
     // while it is not 0, then registers every rule loaded so far.
     void prepareRules();
-    // Walks the file's tree with the rules registered last, reporting on the
-    // channel. The suppression list and the switch are not used: user
+    // Walks the file's tree with the rules the last prepareRules registered,
+    // reporting on the channel; collectors start empty and are flushed at
+    // the end. The suppression list and the switch are not used: user
     // reports are not suppressed.
     void enforce(std::string fileName, JavaMessageStrategy& channel,
                  const SuppressList& suppressions, bool numericSeverity, Node* root);

@@ -345,17 +345,23 @@ void PropertyComponent::readPropertyPart(RuleStream& in) {
         in.fail("PropertyComponent");
 }
 
+bool PropertyComponent::readHead(RuleStream& in, int wanted, const char* reason) {
+    const int version = in.readVersion();
+    readPropertyPart(in);
+    if (version != wanted) {
+        in.fail(reason);
+        return false;
+    }
+    return true;
+}
+
 void StringComponent::accept(ComponentVisitor& visitor) {
     visitor.visitString(*this);
 }
 
 void StringComponent::readExternal(RuleStream& in) {
-    const int version = in.readVersion();
-    readPropertyPart(in);
-    if (version != 1) {
-        in.fail("StringComponent");
+    if (!readHead(in, 1, "StringComponent"))
         return;
-    }
     const std::string text = in.readUTF();
     // A rule that fails anyway is not compiled: its bytes may be anything.
     if (!in.failed())
@@ -368,12 +374,8 @@ void NumberComponent::accept(ComponentVisitor& visitor) {
 }
 
 void NumberComponent::readExternal(RuleStream& in) {
-    const int version = in.readVersion();
-    readPropertyPart(in);
-    if (version != 2) {
-        in.fail("NumberComponent");
+    if (!readHead(in, 2, "NumberComponent"))
         return;
-    }
     if (!in.readBool()) {
         in.fail("NumberComponent");
         return;
@@ -413,12 +415,8 @@ void BooleanComponent::accept(ComponentVisitor& visitor) {
 }
 
 void BooleanComponent::readExternal(RuleStream& in) {
-    const int version = in.readVersion();
-    readPropertyPart(in);
-    if (version != 1) {
-        in.fail("BooleanComponent");
+    if (!readHead(in, 1, "BooleanComponent"))
         return;
-    }
     value_ = in.readBool();
 }
 
@@ -427,12 +425,8 @@ void ChoiceComponent::accept(ComponentVisitor& visitor) {
 }
 
 void ChoiceComponent::readExternal(RuleStream& in) {
-    const int version = in.readVersion();
-    readPropertyPart(in);
-    if (version != 1) {
-        in.fail("ChoiceComponent");
+    if (!readHead(in, 1, "ChoiceComponent"))
         return;
-    }
     const int count = in.readCount();
     for (int i = 0; i < count; ++i)
         choices_.push_back(in.readLowerUTF());

@@ -209,6 +209,10 @@ protected:
     // The part of this base class: its version, which must be 1, the Rule
     // part, then the property name, resolved through the owner.
     void readPropertyPart(RuleStream& in);
+    // The class's own version, then the Property part; true when the
+    // version is the wanted one, else the load fails with the reason and
+    // nothing more of the record is read.
+    bool readHead(RuleStream& in, int wanted, const char* reason);
 
 private:
     const PropertyDescriptor* property_ = nullptr;
