@@ -207,6 +207,16 @@ void NodeComponent::readExternal(RuleStream& in) {
     // Versions 5 and 6 differ only by the "all" flag.
     if (version == 6)
         all_ = in.readBool();
+    // Only a query runs as an iterator; the root has no owner.
+    const bool iterates = all_ && owner() != nullptr;
+    if (iterates)
+        in.enterAll();
+    readNodeParts(in);
+    if (iterates)
+        in.leaveAll();
+}
+
+void NodeComponent::readNodeParts(RuleStream& in) {
     if (in.readBool()) {
         std::unique_ptr<RuleComponent> third = readComponent(rule(), owner(), in);
         if (asCollectorComponent(third.get()) != nullptr)

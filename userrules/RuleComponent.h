@@ -158,6 +158,9 @@ protected:
     bool queryFits(const RuleComponent& component) const override;
 
 private:
+    // What follows the "all" flag: the third component, the property name,
+    // the kind names and the queries.
+    void readNodeParts(RuleStream& in);
     void readKindNames(RuleStream& in);
 
     bool hasMask_ = false;

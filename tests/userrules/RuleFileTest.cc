@@ -177,6 +177,18 @@ std::string nested(int depth) {
     return rule(ifRoot({.queries = {{inner, "then"}}}));
 }
 
+// Queries over every enclosing node, each inside the one before.
+std::string nestedAll(int depth) {
+    std::string inner;
+    for (int i = 0; i < depth; ++i) {
+        NodeSpec level{.kinds = {"statements", "class"}, .property = "context", .all = true};
+        if (!inner.empty())
+            level.queries = {{inner, "context"}};
+        inner = node(level);
+    }
+    return rule(ifRoot({.queries = {{inner, "context"}}}));
+}
+
 std::string deepExpression(int depth) {
     std::string value = variable("x");
     for (int i = 0; i < depth; ++i)
@@ -263,6 +275,9 @@ std::vector<Broken> brokenCases() {
         {"ComponentsNestedTooDeep", nested(300), "components or expressions nested too deep"},
         {"ExpressionNestedTooDeep", deepExpression(300),
          "components or expressions nested too deep"},
+        // Each level multiplies the tests of a match by the number of nodes.
+        {"QueriesOverEveryNodeNestedFourDeep", nestedAll(4),
+         "queries over every node nested too deep"},
         {"HeaderCountPastTheEnd", version(2) + integer(0x7FFFFFFF) + utf("id"),
          "a count larger than the rule file"},
         {"KindCountPastTheEnd", rule(bareNode(emptyParent(), 1 << 30, "")),
@@ -313,6 +328,7 @@ TEST(RuleFile, ReadsCleanlyWhatTheGrammarAllows) {
     // Nesting up to the bound.
     EXPECT_EQ(failure(nested(200)), "");
     EXPECT_EQ(failure(deepExpression(200)), "");
+    EXPECT_EQ(failure(nestedAll(3)), "");
     // A version byte of 0 followed by 00 00 02 is version 2; other file
     // versions read nothing more.
     EXPECT_EQ(failure(version(0) + rule(RuleSpec{}).substr(1)), "");
