@@ -189,7 +189,7 @@ std::vector<E2ECase> runCases() {
          0},
         {"RuleFileThatDoesNotLoad",
          withClasses({"x.rule", "A.java", "Y.RULE"}),
-         {{"x.rule", "not a rule"}, fileA, {"Y.RULE", "class Y {\n}\n"}},
+         {{"x.rule", "\x02"}, fileA, {"Y.RULE", "class Y {\n}\n"}},
          {},
          "",
          "Error loading rule: x.rule\n" + summaryText(7, 2, {.numClasses = 2, .numFields = 1}),

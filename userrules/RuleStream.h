@@ -1,0 +1,86 @@
+// The input of one ".rule" file and the primitives every reader of a rule
+// file reads through. Integers stand big-endian, doubles least significant
+// byte first, texts as a 16-bit byte count and modified UTF-8.
+//
+// A reader that meets something wrong records a failure and goes on
+// reading; the load fails when reading ends. A rule file is outside input,
+// so the stream also guards the reading itself: a read past the end, a count
+// larger than the bytes left and nesting deeper than maxNesting end the
+// reading at once (every later read answers 0 or the empty text) and fail
+// the load.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class RuleStream {
+public:
+    // Components, and the operands of expressions, nest at most this deep.
+    static constexpr int maxNesting = 256;
+    // Queries that test every node of a sequence nest at most this deep:
+    // each level multiplies the tests by the length of the sequence, so
+    // four levels over the enclosing nodes already take seconds a file.
+    static constexpr int maxAllNesting = 3;
+
+    // The bytes stay the caller's and must outlive the stream.
+    RuleStream(const unsigned char* data, std::size_t size);
+
+    // Signed 32-bit, big-endian.
+    int readInt();
+    // Unsigned 16-bit, big-endian.
+    int readShort();
+    // One byte that is not 0, or 0 and three more: a big-endian int.
+    int readVersion();
+    bool readBool();
+    int readByte();
+    double readDouble();
+    // A byte count and that many bytes of modified UTF-8, each character
+    // kept as its low eight bits.
+    std::string readUTF();
+    // The same with 'A' to 'Z' lowered.
+    std::string readLowerUTF();
+    // A count of items that follow: answers 0 for a count of 0 or below,
+    // and ends the reading when the count is larger than the bytes left.
+    int readCount();
+    // The same for a count whose sign matters to the reader; answers it as
+    // read, or 0 when it is larger than the bytes left.
+    int readSignedCount();
+
+    // Records a failure; reading goes on. The last reason is kept, unless
+    // the reading has ended, whose reason stays.
+    void fail(std::string reason);
+    // Records a failure and ends the reading.
+    void abandon(std::string reason);
+
+    // One more level of nesting; false, with the reading ended, when that
+    // is deeper than maxNesting. Each true answer is paired with leave.
+    bool enter();
+    void leave() { --depth_; }
+    // One more query over every node of a sequence; false, with the load
+    // failed, when that is deeper than maxAllNesting. Each call is paired
+    // with leaveAll.
+    bool enterAll();
+    void leaveAll() { --allDepth_; }
+
+    bool failed() const { return failed_; }
+    const std::string& reason() const { return reason_; }
+    std::size_t remaining() const { return size_ - position_; }
+
+private:
+    // The next n bytes, or none (reading ended) when fewer are left.
+    const unsigned char* take(std::size_t n);
+    std::string decodeUTF(std::size_t length);
+
+    const unsigned char* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+    int depth_ = 0;
+    int allDepth_ = 0;
+    bool failed_ = false;
+    bool ended_ = false;
+    std::string reason_;
+};
+
+// ASCII letters compared without case; every other byte exactly.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
