@@ -671,12 +671,22 @@ void Resolve::resolveInterfaces(UserType* type, UserTypeList* interfaces, bool o
 // not reach into it. Inside an interface body the types the members refer
 // to get their headers only, but a class or interface declared there is a
 // declaration and is resolved in full.
-void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterface) {
+void Resolve::resolveClassBody(ClassOrInterfaceType* type, NodeList* members, bool asInterface) {
     ScopedPush<bool> decl(inhibitDecl_, false);
     ScopedPush<Node*> function(currentFunction_, nullptr);
+    auto store = [type](NodeList* cell, Node* result) {
+        if (result != cell->item())
+            type->membersReplaced();
+        cell->setItem(result);
+    };
     if (!asInterface) {
         ScopedPush<UserType*> cls(classStack_, type);
-        visitNodeList(members);
+        for (NodeList* cell = members; cell != nullptr; cell = cell->next()) {
+            Node* item = cell->item();
+            if (item != nullptr && !isJavadoc(item))
+                store(cell, resolve(item));
+        }
+        result_ = members;
         return;
     }
     UserType* savedInterface = currentInterface_;
@@ -689,10 +699,10 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         if (item == nullptr || isJavadoc(item))
             continue;
         if (item->kind() == NodeKind::LocalClass || item->kind() == NodeKind::LocalInterface) {
-            ScopedPush<bool> declared(inhibitType_, false);
-            cell->setItem(resolve(item));
+            ScopedPush<bool> inner(inhibitType_, false);
+            store(cell, resolve(item));
         } else {
-            cell->setItem(resolve(item));
+            store(cell, resolve(item));
         }
     }
     currentInterface_ = savedInterface;

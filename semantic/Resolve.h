@@ -31,6 +31,7 @@ class BinaryExprNode;
 class BodyDecl;
 class CallExprNode;
 class CastExpr;
+class ClassOrInterfaceType;
 class ComponentRef;
 class FunctionDecl;
 class Identifier;
@@ -247,7 +248,7 @@ private:
     // Class headers and bodies.
     void resolveSuperclass(LocalClass* cls);
     void resolveInterfaces(UserType* type, UserTypeList* interfaces, bool ofClass);
-    void resolveClassBody(UserType* type, NodeList* members, bool asInterface);
+    void resolveClassBody(ClassOrInterfaceType* type, NodeList* members, bool asInterface);
     Node* nestedClass(Node* context, Identifier* name);
     // The context the next visit of that placeholder resolves its name in.
     void giveContext(const Node* placeholder, Node* context);

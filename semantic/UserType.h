@@ -5,8 +5,10 @@
 #pragma once
 
 #include "frontend/SourceInfo.h"
+#include "semantic/MemberTable.h"
 #include "semantic/Type.h"
 
+#include <memory>
 #include <string>
 
 class ClassFileDictionary;
@@ -80,6 +82,15 @@ public:
     virtual void setDocComment(DocNode* comment) { docComment_ = comment; }
 
     void setMembers(NodeList* members) { members_ = members; }
+    // Offers each member of that name in list order, as a scan of the list
+    // would; true when the client stops.
+    bool offerMembers(Identifier* name, LookupClient& client);
+    // A member of the list was replaced by another node; whoever replaces
+    // members says so, or the lookups may not see the new one.
+    void membersReplaced() {
+        if (memberTable_)
+            memberTable_->forget();
+    }
     void setInterfaces(UserTypeList* interfaces) { interfaces_ = interfaces; }
     void setPackage(PackageDecl* package) { package_ = package; }
     void setEnclosingClass(UserType* enclosing) { enclosing_ = enclosing; }
@@ -97,6 +108,7 @@ protected:
     UserType* declaredIn_ = nullptr;
     DocNode* docComment_ = nullptr;
     SourceInfo position_;
+    std::unique_ptr<MemberTable> memberTable_;
 };
 
 // A class of the analysed sources (anonymous classes included).
