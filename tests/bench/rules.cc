@@ -208,6 +208,39 @@ void wholeRoadOverBigClass(benchmark::State& state) {
 }
 BENCHMARK(wholeRoadOverBigClass)->Arg(833)->Arg(8333)->Unit(benchmark::kMillisecond);
 
+// Each rule alone over the class of 8,333 methods, parsed and resolved once:
+// a rule whose cost grows faster than the class shows here.
+void oneRuleOverBigClass(benchmark::State& state) {
+    static std::unique_ptr<Checked> big = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("lintara-bench-" + std::to_string(processId()));
+        std::filesystem::create_directories(dir);
+        const std::string file = (dir / "Big8333.java").string();
+        std::ofstream(file) << bigClass("Big8333", 8333);
+        auto checked =
+            std::make_unique<Checked>(std::vector<std::string>{file}, std::vector<std::string>{});
+        std::filesystem::remove_all(dir);
+        return checked;
+    }();
+    std::span<const BuiltinRule> table = builtinRules();
+    const BuiltinRule& row = table[size_t(state.range(0)) % table.size()];
+    DropStrategy drop;
+    JavaMessageStrategy channel(&drop);
+    SuppressList none;
+    NamingRegexps naming;
+    state.SetLabel("rule " + row.construct({"", channel, none, false, naming})->ruleNumber());
+    int64_t lines = 0;
+    for (auto _ : state) {
+        RuleRunState run;
+        big->check({row}, run);
+        lines += big->lines();
+    }
+    state.counters["lines/s"] = benchmark::Counter(double(lines), benchmark::Counter::kIsRate);
+}
+BENCHMARK(oneRuleOverBigClass)
+    ->DenseRange(0, int(builtinRules().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
