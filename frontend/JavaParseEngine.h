@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class GlobalDictionary;
@@ -144,7 +145,18 @@ private:
         std::time_t writeTime; // -1 when there is no such file
     };
     const FileFacts& facts(const std::string& path);
+    // A directory the source search looks into: listed once in a run, so a
+    // name it does not hold costs no question to the file system; and the
+    // answers given for the classes already looked for in it.
+    struct SourceDirectory {
+        bool listed = false; // names holds every entry; else each is asked
+        std::unordered_set<std::string> names;
+        std::unordered_map<Identifier*, bool> answers;
+    };
+    SourceDirectory& sourceDirectory(const std::string& dir);
 
+    // findSource's search itself.
+    bool searchSource(Identifier* name);
     bool parseEntry(size_t index);
     ReferenceType* kept(ReferenceType*& slot, Identifier* name);
     // Records the names a new tree declares at its top level and in its
@@ -164,6 +176,10 @@ private:
     std::unordered_map<Identifier*, std::vector<size_t>> declaredNames_;
     std::unordered_map<const Node*, int> resolveStates_;
     std::unordered_map<std::string, FileFacts> fileFacts_;
+    std::unordered_map<std::string, SourceDirectory> sourceDirectories_;
+    // findSource's answers, for as long as the class path stays as it was.
+    std::unordered_map<Identifier*, bool> foundSources_;
+    int foundSourcesEntries_ = -1;
     // The packages only the sources declare, by parent (none at the top
     // level) and name; the entries below the index have been read for them.
     std::map<std::pair<PackageDecl*, Identifier*>, PackageDecl*> sourcePackages_;

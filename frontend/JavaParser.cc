@@ -97,6 +97,7 @@ JavaParser::~JavaParser() = default;
 
 bool JavaParser::parse(const std::string& fileName) {
     fileName_ = fileName;
+    fileDirectory_.clear();
     std::ifstream in;
     if (!isDirectory(fileName))
         in.open(fileName, std::ios::in | std::ios::binary);
@@ -896,13 +897,15 @@ bool JavaParser::sourceSearch(Identifier* name) {
         return true;
     if (ImportDictionary* imports = symbols_.imports()) {
         for (int i = 0; i < imports->numImportPaths(); ++i) {
-            if (engine_->addClassSource(imports->getImportPath(i), name))
+            if (engine_->addClassSource(imports->importPath(i), name))
                 return true;
         }
     }
-    size_t separator = fileName_.find_last_of("/\\");
-    std::string directory = separator == std::string::npos ? "." : fileName_.substr(0, separator);
-    return engine_->addClassSource(directory, name);
+    if (fileDirectory_.empty()) {
+        size_t separator = fileName_.find_last_of("/\\");
+        fileDirectory_ = separator == std::string::npos ? "." : fileName_.substr(0, separator);
+    }
+    return engine_->addClassSource(fileDirectory_, name);
 }
 
 Type* JavaParser::typeContext(Node* node) {

@@ -246,6 +246,8 @@ private:
     Node* root_ = nullptr;
     SuperDecl* superDecl_ = nullptr;
     std::string fileName_;
+    // The directory of the file, made at the first source search.
+    std::string fileDirectory_;
     DocNode* pendingDoc_ = nullptr;
     std::vector<bool> bodyKinds_;
     std::vector<int> lineStack_;
