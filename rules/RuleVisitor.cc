@@ -193,7 +193,9 @@ void RuleVisitor::visitAnonymousType(AnonymousType* type) {
 }
 
 void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
-    if (atDeclaration())
+    // A callee walks nothing, wherever it stands; most methods met are
+    // callees, so that is asked first.
+    if (insideFunction() == 0 && atDeclaration())
         SearchVisitor::visitNamedFunctionDecl(function);
 }
 

@@ -73,7 +73,7 @@ public:
 
     // Every file with a tree, as the driver checks it: each rule of the
     // rows made for the file, walking it, and destroyed.
-    void check(const std::vector<BuiltinRule>& rows, RuleRunState& run) {
+    [[gnu::noinline]] void check(const std::vector<BuiltinRule>& rows, RuleRunState& run) {
         for (int i = 0; i < engine_.numFiles(); ++i) {
             ParseTree* tree = engine_.parseTree(i);
             Node* root = tree != nullptr ? tree->root() : nullptr;
