@@ -123,9 +123,8 @@ public:
     PackageDecl* lookupPackage(const std::string& dottedName) override;
     PackageDecl* sourcePackage(PackageDecl* parent, Identifier* name) override;
 
-    // The resolution states of the declarations, kept for the whole run:
-    // each declaration is resolved once, whichever file's resolution
-    // reaches it first.
+    // The resolution states of the nodes that keep none themselves (the
+    // classes, functions and variables do), kept for the whole run.
     std::unordered_map<const Node*, int>& resolveStates() { return resolveStates_; }
     // The import dictionary and the package (none for the default package)
     // of a listed file that has a tree; false for any other file.

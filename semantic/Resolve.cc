@@ -76,13 +76,48 @@ Node* Resolve::resolve(Node* node) {
     return result_;
 }
 
+// The declarations keep their states themselves, for the whole run: each
+// is resolved once, whichever file's resolution reaches it first.
 int Resolve::state(const Node* node) const {
-    auto found = states_.find(node);
-    return found == states_.end() ? 0 : found->second;
+    switch (node->kind()) {
+    case NodeKind::LocalClass:
+    case NodeKind::LocalInterface:
+    case NodeKind::AnonymousType:
+        return static_cast<const UserType*>(node)->resolveState();
+    case NodeKind::NamedFunctionDecl:
+    case NodeKind::ExplicitConstructorDecl:
+    case NodeKind::ImplicitConstructorDecl:
+        return static_cast<const FunctionDecl*>(node)->resolveState();
+    case NodeKind::VarDecl:
+    case NodeKind::FieldDecl:
+        return static_cast<const InitializedVarDecl*>(node)->resolveState();
+    default: {
+        auto found = states_.find(node);
+        return found == states_.end() ? 0 : found->second;
+    }
+    }
 }
 
 void Resolve::setState(const Node* node, int state) {
-    states_[node] = state;
+    Node* held = const_cast<Node*>(node);
+    switch (node->kind()) {
+    case NodeKind::LocalClass:
+    case NodeKind::LocalInterface:
+    case NodeKind::AnonymousType:
+        static_cast<UserType*>(held)->setResolveState(state);
+        return;
+    case NodeKind::NamedFunctionDecl:
+    case NodeKind::ExplicitConstructorDecl:
+    case NodeKind::ImplicitConstructorDecl:
+        static_cast<FunctionDecl*>(held)->setResolveState(state);
+        return;
+    case NodeKind::VarDecl:
+    case NodeKind::FieldDecl:
+        static_cast<InitializedVarDecl*>(held)->setResolveState(state);
+        return;
+    default:
+        states_[node] = state;
+    }
 }
 
 void Resolve::enterFile(const std::string& file) {

@@ -15,8 +15,8 @@
 // of erroneous sources, is never walked twice. The states belong to the
 // engine's run, not to one file's resolver: whichever file reaches a
 // declaration first resolves it, once, in the scope (imports and package) of
-// the file that declares it. Declarations are never deleted during a run,
-// so no state outlives its node.
+// the file that declares it. Each declaration keeps its state itself, so no
+// state outlives its node and none costs a look-up.
 #pragma once
 
 #include "frontend/ParserMessages.h"

@@ -29,9 +29,15 @@ public:
 
     void setName(Identifier* name) { name_ = name; }
 
+    // How far the resolver got with a class or interface of the sources: 0
+    // not yet, 1 its header, 2 in full.
+    int resolveState() const { return resolveState_; }
+    void setResolveState(int state) { resolveState_ = static_cast<unsigned char>(state); }
+
 protected:
     Identifier* name_;
     JavaModifiers modifiers_;
+    unsigned char resolveState_ = 0;
 };
 
 // The placeholder the resolver replaces: it finds nothing, and answers false
