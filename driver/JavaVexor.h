@@ -14,6 +14,7 @@
 #include "driver/JavaVexorOptions.h"
 #include "userrules/JavaRuleEnforcer.h"
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 
 class JavaMessageStrategy;
 class JavaParseEngine;
+class RuleThreads;
+struct RuleBatch;
 class MessageStrategy;
 class Node;
 class SuppressList;
@@ -76,9 +79,18 @@ private:
     // The entry point of the user library, called once per checked file.
     using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
                                   const SuppressList& suppressions, bool numericSeverity);
-    // One file: the built-in rules, the user-defined rules, the user library.
+    // One file: the built-in rules (reports already made for it by a
+    // batch, or made now one rule after the other), the user-defined rules,
+    // the user library.
     void checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
-                   RuleRunState& ruleRun, UserVisitors userVisitors);
+                   RuleRunState& ruleRun, UserVisitors userVisitors, RuleBatch* batch,
+                   std::size_t inBatch);
+    // The built-in rules of one file, one after the other.
+    void checkBuiltinRules(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                           RuleRunState& ruleRun);
+    // The built-in rules of the batch's files side by side on the threads.
+    void checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
+                    const RuleRunState& ruleRun, RuleThreads& threads);
 
     int& argc;
     char** argv;
@@ -103,3 +115,7 @@ private:
 // For tests only: lifts the "-Zoff" switch, which otherwise holds for the
 // rest of the process.
 void resetBuiltinRulesOff();
+// For tests only: the number of threads that check the built-in rules of a
+// file (1: one after the other on the calling thread); 0 gives back the
+// default, one per core and at most eight.
+void setRuleThreadCount(int count);

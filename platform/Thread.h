@@ -6,3 +6,10 @@
 // Runs body(argument) on a new thread whose stack holds stackBytes and waits
 // for it to end; false (and body not run) when no such thread can be made.
 bool platformRunOnThread(std::size_t stackBytes, void (*body)(void*), void* argument);
+
+// A thread of its own that runs body(argument) on a stack of stackBytes;
+// none when it cannot be made. platformJoinThread waits for it to end and
+// frees it.
+struct PlatformThread;
+PlatformThread* platformStartThread(std::size_t stackBytes, void (*body)(void*), void* argument);
+void platformJoinThread(PlatformThread* thread);

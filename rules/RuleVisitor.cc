@@ -394,6 +394,34 @@ bool RuleVisitor::isSuppressed() const {
     return suppressions_->isSuppressed(report);
 }
 
+// One report as warning made it, with the texts its lines show.
+struct RuleReport {
+    CountedRef<Message> message;
+    JavaMessageStrategy* channel;
+    std::string messageText, file, line, item, cl, ed, sev;
+};
+
+namespace {
+thread_local RecordedReports* recording = nullptr;
+} // namespace
+
+RecordedReports::RecordedReports() = default;
+RecordedReports::~RecordedReports() = default;
+RecordedReports::RecordedReports(RecordedReports&&) noexcept = default;
+RecordedReports& RecordedReports::operator=(RecordedReports&&) noexcept = default;
+
+void RecordedReports::clear() {
+    reports_.clear();
+}
+
+RecordingReports::RecordingReports(RecordedReports& into) : outer_(recording) {
+    recording = &into;
+}
+
+RecordingReports::~RecordingReports() {
+    recording = outer_;
+}
+
 void RuleVisitor::warning(std::string text) {
     if (isSuppressed())
         return;
@@ -401,14 +429,32 @@ void RuleVisitor::warning(std::string text) {
     CountedRef<Message> message(new JavaRuleMessage(false, currentFile(), currentLine(),
                                                     className(), ruleNumber_, description_,
                                                     severity_, std::move(text)));
-    const std::string messageText = field(*message, "message");
-    const std::string file = field(*message, "file");
-    const std::string line = field(*message, "line");
-    const std::string item = field(*message, "item");
-    const std::string cl = className();
-    // Fields a rule message does not have: the lines show them empty.
-    const std::string ed = field(*message, "ed");
-    const std::string sev = field(*message, "sev");
+    RuleReport report{message, channel_, field(*message, "message"), field(*message, "file"),
+                      field(*message, "line"), field(*message, "item"), className(),
+                      // Fields a rule message does not have:
+                      // the lines show them empty.
+                      field(*message, "ed"), field(*message, "sev")};
+    if (recording != nullptr) {
+        recording->reports_.push_back(std::move(report));
+        return;
+    }
+    writeReport(report);
+}
+
+void RecordedReports::write() {
+    for (const RuleReport& report : reports_)
+        RuleVisitor::writeReport(report);
+    reports_.clear();
+}
+
+void RuleVisitor::writeReport(const RuleReport& report) {
+    const std::string& messageText = report.messageText;
+    const std::string& file = report.file;
+    const std::string& line = report.line;
+    const std::string& item = report.item;
+    const std::string& cl = report.cl;
+    const std::string& ed = report.ed;
+    const std::string& sev = report.sev;
 
     const int level = verboseMode();
     if (level == 2) {
@@ -433,5 +479,5 @@ void RuleVisitor::warning(std::string text) {
     }
 
     if (level == 1)
-        channel_->print(message);
+        report.channel->print(report.message);
 }

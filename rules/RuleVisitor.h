@@ -62,6 +62,8 @@ class SuppressList;
 class UserType;
 class VarDecl;
 
+struct RuleReport;
+
 class RuleVisitor : public SearchVisitor {
 public:
     // The rule reports on the channel unless the list suppresses the report;
@@ -248,6 +250,9 @@ protected:
     MemberOf memberOf(const AncestorWalk& walk) const;
 
 private:
+    friend class RecordedReports;
+    // What warning does with a report made: writes it out.
+    static void writeReport(const RuleReport& report);
     std::string fileName_;
     JavaMessageStrategy* channel_;
     const SuppressList* suppressions_;
@@ -267,3 +272,35 @@ int verboseMode();
 // closes the results file, so that the next report reads the environment
 // again as at the start of a process.
 void resetRuleReporting();
+
+// The reports of rules checked on another thread, kept in the order made
+// until the driver writes them, in rule order, as they would have been
+// written at once: on standard output at report level 2, in the results
+// file, to the report channel at level 1.
+class RecordedReports {
+public:
+    RecordedReports();
+    ~RecordedReports();
+    RecordedReports(RecordedReports&&) noexcept;
+    RecordedReports& operator=(RecordedReports&&) noexcept;
+
+    void write();
+    void clear();
+
+private:
+    friend class RuleVisitor;
+    std::vector<RuleReport> reports_;
+};
+
+// While it lasts, the reports of the rules on the calling thread go into
+// the record instead of out.
+class RecordingReports {
+public:
+    explicit RecordingReports(RecordedReports& into);
+    ~RecordingReports();
+    RecordingReports(const RecordingReports&) = delete;
+    RecordingReports& operator=(const RecordingReports&) = delete;
+
+private:
+    RecordedReports* outer_;
+};

@@ -2,6 +2,7 @@
 
 #include "frontend/NodeList.h"
 #include "semantic/LookupClient.h"
+#include "support/SharedState.h"
 
 #include <algorithm>
 
@@ -60,8 +61,10 @@ void MemberTable::make(NodeList* members) {
 bool MemberTable::offer(NodeList* members, Identifier* name, LookupClient& client) {
     if (members == nullptr || name == nullptr)
         return scan(members, name, client);
-    if (!current(members))
+    if (!current(members)) {
+        sharedStateChanges();
         make(members);
+    }
     if (entries_.empty())
         return scan(members, name, client);
     auto first = std::lower_bound(entries_.begin(), entries_.end(), name,
@@ -71,6 +74,7 @@ bool MemberTable::offer(NodeList* members, Identifier* name, LookupClient& clien
     for (auto at = first; at != entries_.end() && at->name == name; ++at) {
         if (at->cell->item() != at->item) {
             // Replaced without word: answer from the list as it is now.
+            sharedStateChanges();
             forget();
             return offer(members, name, client);
         }

@@ -5,6 +5,7 @@
 #include "semantic/Dictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/conversions.h"
+#include "support/SharedState.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ bool ClassOrInterfaceType::offerMembers(Identifier* name, LookupClient& client) 
     if (!memberTable_) {
         if (MemberTable::isShort(members_))
             return MemberTable::scan(members_, name, client);
+        sharedStateChanges();
         memberTable_ = std::make_unique<MemberTable>();
     }
     return memberTable_->offer(members_, name, client);
