@@ -25,6 +25,14 @@
 #include "rules/Rule24Visitor.h"
 #include "rules/Rule25Visitor.h"
 #include "rules/Rule26Visitor.h"
+#include "rules/Rule69Visitor.h"
+#include "rules/Rule70Visitor.h"
+#include "rules/Rule71Visitor.h"
+#include "rules/Rule77Visitor.h"
+#include "rules/Rule79Visitor.h"
+#include "rules/Rule80Visitor.h"
+#include "rules/Rule82Visitor.h"
+#include "rules/Rule87Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -58,6 +66,14 @@ const std::vector<BuiltinRule>& table() {
         namingRule<Rule24Visitor>(),
         namingRule<Rule25Visitor>(),
         namingRule<Rule26Visitor>(),
+        rule<Rule69Visitor>(),
+        rule<Rule70Visitor>(),
+        rule<Rule71Visitor>(),
+        rule<Rule77Visitor>(),
+        rule<Rule79Visitor>(),
+        rule<Rule80Visitor>(),
+        rule<Rule82Visitor>(),
+        rule<Rule87Visitor>(),
     };
     // clang-format on
     return rows;

@@ -113,7 +113,7 @@ protected:
     std::map<int, int> counts;
 };
 
-// Classes of five files that use each other in every way an expression can
+// Classes of six files that use each other in every way an expression can
 // name a class: static fields and methods, class literals, instanceof,
 // casts, creations, anonymous and local classes, member and nested classes,
 // interface constants, from methods, constructors, field initializers and
@@ -288,6 +288,26 @@ const std::vector<JavaSource> crossUses = {
                    "    int tool;\n"
                    "    void fix() {\n"
                    "        Object e = BadError.class;\n"
+                   "    }\n"
+                   "}\n"},
+    {"Tools.java", "import java.lang.String;\n"
+                   "public class Tools extends Base {\n"
+                   "    public static final int maxDepth = Base.LIMIT + Other.total;\n"
+                   "    int depth;\n"
+                   "    public Tools(int depth) {\n"
+                   "        this.depth = depth;\n"
+                   "        prepare();\n"
+                   "        int n = Other.total + Derived.level + Tools.maxDepth;\n"
+                   "    }\n"
+                   "    void prepare() {\n"
+                   "        StringBuffer text = new StringBuffer(Shape.NAME);\n"
+                   "        Other other = new Other();\n"
+                   "        other.twice(Base.twice(2));\n"
+                   "        int b = Base.count;\n"
+                   "        text.length();\n"
+                   "    }\n"
+                   "    public int aera() {\n"
+                   "        return size + Tools.maxDepth;\n"
                    "    }\n"
                    "}\n"},
 };
