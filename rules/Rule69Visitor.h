@@ -1,9 +1,10 @@
 // Rule 48: short names of local variables and parameters that do not fit
 // their type (b for a byte, i for an int, l for a long, ...), and names of
-// two or three capitals that read like country codes. A method's parameters
-// and the declarations of its outermost block (a for header's among them,
-// and a catch clause's parameter) are examined once, where the method is
-// declared; declarations in nested blocks and constructors are not.
+// two or three capitals that read like country codes. The parameters of a
+// method with a body and the declarations of the body's outermost block (a
+// for header's among them, and a catch clause's parameter) are examined
+// once, where the method is declared, not again at their uses; declarations
+// in nested blocks and constructors are not examined.
 #pragma once
 
 #include "rules/RuleVisitor.h"
