@@ -40,10 +40,18 @@
 #include "rules/Rule62Visitor.h"
 #include "rules/Rule63Visitor.h"
 #include "rules/Rule66Visitor.h"
+#include "rules/Rule69Visitor.h"
+#include "rules/Rule70Visitor.h"
+#include "rules/Rule71Visitor.h"
 #include "rules/Rule72Visitor.h"
 #include "rules/Rule73Visitor.h"
 #include "rules/Rule74Visitor.h"
+#include "rules/Rule77Visitor.h"
+#include "rules/Rule79Visitor.h"
+#include "rules/Rule80Visitor.h"
+#include "rules/Rule82Visitor.h"
 #include "rules/Rule86Visitor.h"
+#include "rules/Rule87Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -92,10 +100,18 @@ const std::vector<BuiltinRule>& table() {
         classCountingRule<Rule62Visitor>(),
         rule<Rule63Visitor>(),
         rule<Rule66Visitor>(),
+        rule<Rule69Visitor>(),
+        rule<Rule70Visitor>(),
+        rule<Rule71Visitor>(),
         rule<Rule72Visitor>(),
         rule<Rule73Visitor>(),
         rule<Rule74Visitor>(),
+        rule<Rule77Visitor>(),
+        rule<Rule79Visitor>(),
+        rule<Rule80Visitor>(),
+        rule<Rule82Visitor>(),
         rule<Rule86Visitor>(),
+        rule<Rule87Visitor>(),
     };
     // clang-format on
     return rows;

@@ -198,12 +198,16 @@ void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
 }
 
 void RuleVisitor::visitVarDecl(VarDecl* variable) {
+    if (atLocalVariableDeclaration())
+        SearchVisitor::visitVarDecl(variable);
+}
+
+bool RuleVisitor::atLocalVariableDeclaration() const {
     // Local variables are declared in declaration statements only.
     const Node* holder = parentAt(0);
     if (holder != nullptr && holder->kind() == NodeKind::NodeList)
         holder = parentAt(1);
-    if (holder != nullptr && holder->kind() == NodeKind::DeclStmt)
-        SearchVisitor::visitVarDecl(variable);
+    return holder != nullptr && holder->kind() == NodeKind::DeclStmt;
 }
 
 bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifiers) const {
@@ -316,6 +320,29 @@ std::string RuleVisitor::simpleNameOf(Node* operand) {
 
 bool RuleVisitor::hasStringType(Node* node) {
     return node != nullptr && simpleNameOf(node->type()) == "String";
+}
+
+bool RuleVisitor::sameType(Node* a, Node* b) {
+    // Down the components of arrays; a qualified name stands for its inner
+    // type.
+    for (;;) {
+        if (UserType* named = classOrInterfaceOf(a))
+            a = named;
+        if (UserType* named = classOrInterfaceOf(b))
+            b = named;
+        if (a == nullptr || b == nullptr)
+            return false;
+        if (a == b)
+            return true;
+        if (a->kind() == NodeKind::ArrayType && b->kind() == NodeKind::ArrayType) {
+            a = static_cast<ArrayType*>(a)->component();
+            b = static_cast<ArrayType*>(b)->component();
+            continue;
+        }
+        return a->kind() == NodeKind::UnresolvedUserType &&
+               b->kind() == NodeKind::UnresolvedUserType && a->getID() != nullptr &&
+               a->getID() == b->getID();
+    }
 }
 
 bool RuleVisitor::isAnonymous(ClassOrInterfaceType* type) {

@@ -35,8 +35,9 @@
 //   position).
 // - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
 //   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
-//   memberOf), atDeclaration, heldAsMemberOf, classOrInterfaceOf,
-//   superclassChain, sourceText, simpleNameOf, hasStringType.
+//   memberOf), atDeclaration, heldAsMemberOf, atLocalVariableDeclaration,
+//   classOrInterfaceOf, superclassChain, sourceText, simpleNameOf,
+//   hasStringType, sameType.
 // - Test: a table of small Java sources in tests/rules, whose expected
 //   reports stand beside the code as marker comments (tests/rules/
 //   RuleCaseTable.h).
@@ -193,6 +194,17 @@ protected:
     // Whether the node's type is named String (any class of that simple
     // name); false for none and for a node without a type.
     static bool hasStringType(Node* node);
+
+    // Whether two type nodes stand for the same type: the same primitive
+    // type or class, arrays of the same component type, a qualified name for
+    // the type it names; two placeholders of a class that could not be
+    // found match by name. False when either is none. Every array type and
+    // qualified name written in the source is a node of its own.
+    static bool sameType(Node* a, Node* b);
+
+    // Whether the local variable being visited stands where it is declared
+    // (in a declaration statement), not at a use.
+    bool atLocalVariableDeclaration() const;
 
     // The parser names anonymous classes "1", "2", ... after their enclosing
     // class's count; no identifier of the language begins with a digit, so

@@ -371,6 +371,26 @@ const std::vector<JavaSource> crossUses = {
                      "    class Fault extends BadError {\n"
                      "    }\n"
                      "}\n"},
+    {"Tools.java", "import java.lang.String;\n"
+                   "public class Tools extends Base {\n"
+                   "    public static final int maxDepth = Base.LIMIT + Other.total;\n"
+                   "    int depth;\n"
+                   "    public Tools(int depth) {\n"
+                   "        this.depth = depth;\n"
+                   "        prepare();\n"
+                   "        int n = Other.total + Derived.level + Tools.maxDepth;\n"
+                   "    }\n"
+                   "    void prepare() {\n"
+                   "        StringBuffer text = new StringBuffer(Shape.NAME);\n"
+                   "        Other other = new Other();\n"
+                   "        other.twice(Base.twice(2));\n"
+                   "        int b = Base.count;\n"
+                   "        text.length();\n"
+                   "    }\n"
+                   "    public int aera() {\n"
+                   "        return size + Tools.maxDepth;\n"
+                   "    }\n"
+                   "}\n"},
 };
 
 TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {

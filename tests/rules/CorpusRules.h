@@ -10,6 +10,7 @@
 #include "tests/rules/RuleHarness.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -72,5 +73,41 @@ protected:
                   [](const NumberedRule& a, const NumberedRule& b) { return a.number < b.number; });
         EXPECT_EQ(rules.size(), numbers.size()) << "a rule number without a rule";
         return rules;
+    }
+
+    // Parses and resolves each corpus folder against the library, then
+    // hands each file with a tree to check, with its engine and index. Each
+    // folder has an engine and a parser channel of its own: a resolver error
+    // drops the trees of the files resolved after it.
+    // Each rule, built for the file as the driver does, walks its tree and
+    // reports on the channel; every walk ends balanced.
+    void walkBalanced(JavaParseEngine& engine, int file, const std::vector<NumberedRule>& rules,
+                      JavaMessageStrategy& channel) {
+        RuleArguments arguments{engine.fileName(file), channel, suppressions, false, naming};
+        for (const NumberedRule& numbered : rules) {
+            std::unique_ptr<RuleVisitor> rule = numbered.construct(arguments);
+            engine.parseTree(file)->root()->accept(*rule);
+            EXPECT_EQ(rule->parentCount(), 0) << engine.fileName(file);
+            EXPECT_FALSE(rule->inExpression()) << engine.fileName(file);
+            EXPECT_EQ(rule->insideFunction(), 0) << engine.fileName(file);
+        }
+    }
+
+    using CorpusFileCheck = std::function<void(JavaParseEngine& engine, int file)>;
+    void forEachCorpusFile(const std::string& library, const CorpusFileCheck& check) {
+        for (const char* folder : corpusFolders) {
+            std::ostringstream parserOut;
+            StreamStrategy parserStream(&parserOut, makeParserLayout());
+            JavaMessageStrategy parserChannel(&parserStream);
+            JavaParseEngine engine(parserChannel, true);
+            addCorpusFolder(engine, library, corpusRoot + folder + "/");
+            engine.setParserWarnings(false);
+            EXPECT_TRUE(engine.run()) << folder << "\n" << parserOut.str();
+            for (int i = 0; i < engine.numFiles(); ++i) {
+                ParseTree* tree = engine.parseTree(i);
+                if (tree != nullptr && tree->root() != nullptr)
+                    check(engine, i);
+            }
+        }
     }
 };
