@@ -25,6 +25,16 @@
 #include "rules/Rule24Visitor.h"
 #include "rules/Rule25Visitor.h"
 #include "rules/Rule26Visitor.h"
+#include "rules/Rule65Visitor.h"
+#include "rules/Rule67Visitor.h"
+#include "rules/Rule68Visitor.h"
+#include "rules/Rule75Visitor.h"
+#include "rules/Rule76Visitor.h"
+#include "rules/Rule78Visitor.h"
+#include "rules/Rule81Visitor.h"
+#include "rules/Rule83Visitor.h"
+#include "rules/Rule84Visitor.h"
+#include "rules/Rule85Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -58,6 +68,16 @@ const std::vector<BuiltinRule>& table() {
         namingRule<Rule24Visitor>(),
         namingRule<Rule25Visitor>(),
         namingRule<Rule26Visitor>(),
+        rule<Rule65Visitor>(),
+        rule<Rule67Visitor>(),
+        rule<Rule68Visitor>(),
+        rule<Rule75Visitor>(),
+        rule<Rule76Visitor>(),
+        rule<Rule78Visitor>(),
+        rule<Rule81Visitor>(),
+        rule<Rule83Visitor>(),
+        rule<Rule84Visitor>(),
+        rule<Rule85Visitor>(),
     };
     // clang-format on
     return rows;

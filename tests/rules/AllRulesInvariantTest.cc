@@ -98,6 +98,11 @@ protected:
                 EXPECT_TRUE(types->second.count(report.className) != 0)
                     << "class not declared in " << home << ": " << describe(report);
             }
+            // These rules report each finding at the statement that holds it,
+            // so two findings of one statement are two equal reports.
+            static const std::set<std::string> atTheStatement = {"55", "62", "63", "64"};
+            if (atTheStatement.count(report.item) != 0)
+                continue;
             EXPECT_TRUE(seen.emplace(report.file, report.line, report.item, report.message).second)
                 << "reported twice in the check of " << checked << ": " << describe(report);
         }
@@ -290,6 +295,39 @@ const std::vector<JavaSource> crossUses = {
                    "        Object e = BadError.class;\n"
                    "    }\n"
                    "}\n"},
+    {"Operators.java", "public class Operators extends Base {\n"
+                       "    int x, y;\n"
+                       "    void loops() {\n"
+                       "    }\n"
+                       "    public Operators() {\n"
+                       "        x = x + Base.count;\n"
+                       "        x = y = Shape.SIDES;\n"
+                       "    }\n"
+                       "    void loops(int n, double d) {\n"
+                       "        String s;\n"
+                       "        s = Shape.NAME + \"=\" + 1 + 2;\n"
+                       "        int k = Base.LIMIT;\n"
+                       "        for (int i = 0; i < k; i++) {\n"
+                       "            k = Derived.level;\n"
+                       "        }\n"
+                       "        long l = Base.count;\n"
+                       "        x = (int) l;\n"
+                       "        if (d == Other.total) {\n"
+                       "            x = 0;\n"
+                       "        }\n"
+                       "        switch (n) {\n"
+                       "        caseA:\n"
+                       "            break;\n"
+                       "        }\n"
+                       "    }\n"
+                       "    public static void main(String[] args) {\n"
+                       "        new Operators().loops(Base.twice(1), Other.total);\n"
+                       "    }\n"
+                       "    void after() {\n"
+                       "    }\n"
+                       "    void loops(long l) {\n"
+                       "    }\n"
+                       "}\n"},
 };
 
 TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {

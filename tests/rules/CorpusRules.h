@@ -1,6 +1,6 @@
 // What the tests over the shared corpus share: where it stands, its folders,
-// the one table of every built-in rule they choose from, and a channel that
-// counts reports by item.
+// the one table of every built-in rule they choose from, a channel that
+// counts reports by item, and a run of chosen rules over every folder.
 #pragma once
 
 #include "rules/Rule04Visitor.h"
@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,5 +70,48 @@ protected:
                   [](const NumberedRule& a, const NumberedRule& b) { return a.number < b.number; });
         EXPECT_EQ(rules.size(), numbers.size()) << "a rule number without a rule";
         return rules;
+    }
+
+    // Each rule, built for each file with a tree as the driver does, walks
+    // every file of every folder (the library, then the folder's source
+    // roots, on the class path) and leaves the walker balanced; answers the
+    // number of reports of each rule, printed and recorded.
+    std::map<int, int> reportsPerRule(const std::vector<NumberedRule>& rules,
+                                      const std::string& library) {
+        CountingStrategy counter;
+        JavaMessageStrategy reportChannel(&counter);
+        for (const char* folder : corpusFolders) {
+            // A parser or resolver error drops the trees of the files
+            // resolved after it, so each folder has a channel of its own.
+            std::ostringstream parserOut;
+            StreamStrategy parserStream(&parserOut, makeParserLayout());
+            JavaMessageStrategy parserChannel(&parserStream);
+            JavaParseEngine engine(parserChannel, true);
+            addCorpusFolder(engine, library, corpusRoot + folder + "/");
+            engine.setParserWarnings(false);
+            engine.run();
+            for (int i = 0; i < engine.numFiles(); ++i) {
+                ParseTree* tree = engine.parseTree(i);
+                if (tree == nullptr || tree->root() == nullptr)
+                    continue;
+                RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
+                                        naming};
+                for (const NumberedRule& numbered : rules) {
+                    std::unique_ptr<RuleVisitor> rule = numbered.construct(arguments);
+                    tree->root()->accept(*rule);
+                    EXPECT_EQ(rule->parentCount(), 0) << engine.fileName(i);
+                    EXPECT_FALSE(rule->inExpression()) << engine.fileName(i);
+                    EXPECT_EQ(rule->insideFunction(), 0) << engine.fileName(i);
+                }
+            }
+        }
+        std::map<int, int> counts;
+        for (const NumberedRule& rule : rules) {
+            const int n = counter.counts[std::to_string(rule.number)];
+            counts[rule.number] = n;
+            std::cout << "rule " << rule.number << ": " << n << " reports\n";
+            RecordProperty("rule" + std::to_string(rule.number), n);
+        }
+        return counts;
     }
 };

@@ -17,6 +17,7 @@
 #include "tests/rules/RuleHarness.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,3 +103,18 @@ inline std::string ruleReportText(const std::string& description, const std::str
 inline std::vector<JavaSource> testJava(const char* text) {
     return {{"Test.java", text}};
 }
+
+// A harness that checks one rule against a table of cases: each case's
+// report is the one it lists or marks, and its sources parse.
+class RuleCaseHarness : public RuleHarness {
+protected:
+    template <class Rule>
+    void expectCases(std::span<const RuleCase> cases, const std::string& description,
+                     const std::string& severityWord, const std::string& item) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(report<Rule>(c.sources), ruleReportText(description, severityWord, item, c));
+            EXPECT_TRUE(parsed) << parserOutput;
+        }
+    }
+};
