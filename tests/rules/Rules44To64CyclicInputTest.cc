@@ -1,7 +1,8 @@
-// Rules 44, 46, 47, 54, 55, 57, 60, 62, 63 and 64 over input that refers to
-// itself: variables in their own initializers, methods that call each
-// other, classes that extend each other. Each rule ends and reports what it
-// reports once.
+// Rules 44, 46, 47, 54, 55, 57, 60, 62, 63 and 64 over hostile input: code
+// that refers to itself (variables in their own initializers, methods that
+// call each other, classes that extend each other), where each rule ends
+// and reports what it reports once; and chains of "+" too long to follow by
+// recursion.
 #include "tests/rules/RuleCaseTable.h"
 
 #include "rules/Rule65Visitor.h"
@@ -72,6 +73,35 @@ TEST_F(RuleHarness, Rules44To64EndOnCyclicInput) {
             ruleReportText("Don't use the negation operator frequently", "Informational", "62",
                            {{"Test.java:8", "A", "Don't use the negation operator a lot"},
                             {"Test.java:18", "A", "Don't use the negation operator a lot"}}));
+}
+
+// The chains' operands are listed with stacks of their own: the target at
+// the bottom of the first chain and the numbers at the top of the second
+// are found without a frame per operand.
+TEST_F(RuleHarness, Rules44And64ReadLongChainsWithoutRecursion) {
+    std::string first = "s = s";
+    std::string second = "s = \"a\" + 1 + 2";
+    for (int i = 0; i < 200000; ++i) {
+        first += " + \"b\"";
+        second += " + t";
+    }
+    const std::string source = "class A {\n"
+                               "  String s, t;\n"
+                               "  void f() {\n"
+                               "    " +
+                               first + ";\n    " + second +
+                               ";\n"
+                               "  }\n"
+                               "}\n";
+    EXPECT_EQ(report<Rule65Visitor>(source),
+              ruleReportText("Use abbreviated assignment operator", "Informational", "44",
+                             {{"Test.java:4", "A", "Use the abbreviated assignment operator +="}}));
+    ASSERT_TRUE(parsed) << parserOutput;
+    EXPECT_EQ(report<Rule85Visitor>(source),
+              ruleReportText("Don't confuse + operator for String concatenation", "Violation", "64",
+                             {{"Test.java:5", "A",
+                               "Do not use mathematical \"+\" operations meshed with string "
+                               "concatenation"}}));
 }
 
 } // namespace
