@@ -14,8 +14,8 @@ public:
     void visitModifyExpr(ModifyExpr* expr) override;
 
 private:
-    // Whether the target is an operand of the "+" (and "-") chain at its
-    // top: its left side always, its right side only where the chain adds
-    // numbers.
+    // Whether the target is an operand of the chain of "+" below its top
+    // node (a "+" or a "-"): the left sides always, the right sides of the
+    // "+" nodes unless leftSideOnly (the target is concatenated to).
     bool inPlusChain(Node* chain, Node* target, bool leftSideOnly) const;
 };

@@ -1,7 +1,8 @@
-// Rule 46: a local variable that the condition or update of a for statement
-// mentions and that the statement's body assigns, increments or decrements.
-// Each variable is reported once per file, at the line of the expression
-// statement last met inside a for statement.
+// Rule 46: a local variable that the body of a for statement assigns,
+// increments or decrements, and that the condition or update of that for
+// statement, or of one met before it in the file, mentions. Each variable is
+// reported once per file, at the line of the expression statement last met
+// inside a for statement.
 #pragma once
 
 #include "rules/RuleVisitor.h"
