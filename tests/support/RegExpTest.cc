@@ -245,7 +245,10 @@ TEST(RegExp, CopiesShareOneRepresentation) {
     assigned.substitute("&!", result);
     EXPECT_EQ(result, "bb!");
 
-    assigned = assigned; // self-assignment keeps the representation
+    // Self-assignment, through a reference so the compiler does not object,
+    // keeps the representation.
+    const RegExp& same = assigned;
+    assigned = same;
     EXPECT_TRUE(assigned.valid());
     EXPECT_TRUE(assigned.match("b"));
 }
