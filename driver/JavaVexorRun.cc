@@ -143,7 +143,7 @@ bool JavaVexor::run() {
     if (verbosity >= 1)
         std::cerr << toolName << " parsing ... " << std::endl;
     if (!engine.run())
-        return false;
+        return endRun(false);
 
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
@@ -193,5 +193,5 @@ bool JavaVexor::run() {
             totals.numFields, totals.numFinals, totals.numStaticVar, totals.numStaticFinalVar,
             engine.linesParsed(), fileCount)));
     }
-    return true;
+    return endRun(true);
 }

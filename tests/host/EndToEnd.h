@@ -22,6 +22,7 @@ struct E2EFile {
     bool executable = false;
     // When set, the file is a symbolic link to this path instead.
     std::string linkTo = "";
+    bool readOnly = false;
 };
 
 struct E2ECase {
@@ -36,6 +37,12 @@ struct E2ECase {
     // have made.
     std::vector<std::pair<std::string, std::string>> resultFiles = {};
     std::vector<std::string> absentFiles = {};
+    // Run through this program first ("/bin/sh", "-c", script: the script's
+    // $0 is lintara, "$@" its arguments), for the faults a run meets.
+    std::vector<std::string> launcher = {};
+    // When not empty: every name the case's directory holds afterwards
+    // (".home" included), so that nothing was left behind.
+    std::vector<std::string> listing = {};
 };
 
 inline void PrintTo(const E2ECase& c, std::ostream* out) {
@@ -43,6 +50,9 @@ inline void PrintTo(const E2ECase& c, std::ostream* out) {
 }
 
 class EndToEnd : public testing::TestWithParam<E2ECase> {};
+
+// Runs the case and checks what it must show.
+void expectCase(const E2ECase& c);
 
 // For INSTANTIATE_TEST_SUITE_P: the case's name.
 std::string e2eCaseName(const testing::TestParamInfo<E2ECase>& info);

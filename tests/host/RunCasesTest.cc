@@ -228,8 +228,9 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {userLibrary, {"TREVIK_RESULTS_PATH", "{dir}/missing/results.txt"}},
          "user library: A.java\n",
-         "cannot open {dir}/missing/results.txt\n" + userReport("A.java", 1, "A"),
-         0},
+         "cannot open {dir}/missing/results.txt: No such file or directory\n" +
+             userReport("A.java", 1, "A"),
+         1},
         // The last entry that matches decides.
         {"SuppressAndUnsuppressWithPatterns",
          withClasses({"-Zoi", "suppress item 9?", "-Zoi", "unsuppress class ?", "-Zoi",

@@ -4,12 +4,14 @@
 
 #include "support/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ScopedEnv {
 public:
@@ -67,3 +69,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names a directory holds, sorted: to see that nothing was left behind.
+inline std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
