@@ -1,4 +1,5 @@
 #include "support/RegExp.h"
+#include "support/StringUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -314,8 +315,9 @@ std::string literal(const std::string& text) {
 std::string errorText(const std::string& message, const std::string& pattern,
                       const std::string& last = "") {
     return "^" +
-           literal("RegExpRep::regerror called: " + message + "\n\toriginal regex: '" + pattern +
-                   "'\n\tlast match: '" + last + "'\nexiting ...\n") +
+           literal("RegExpRep::regerror called: " + message + "\n\toriginal regex: '" +
+                   printableText(pattern) + "'\n\tlast match: '" + printableText(last) +
+                   "'\nexiting ...\n") +
            "$";
 }
 
