@@ -12,6 +12,7 @@
 #include "rules/RuleVisitor.h"
 #include "semantic/GlobalDictionary.h"
 #include "support/Files.h"
+#include "support/StackLimit.h"
 #include "support/version.h"
 
 #include <algorithm>
@@ -163,6 +164,7 @@ bool JavaVexor::run() {
                 continue;
             if (verbosity >= 1)
                 std::cerr << "checking for rule violations in " << name << std::endl;
+            clearTooDeep();
             if (!builtinRulesOff) {
                 const RuleArguments arguments{name, reportChannel, options.globalSuppressions,
                                               numericSeverity, options.naming};
@@ -183,6 +185,8 @@ bool JavaVexor::run() {
                               << "\"" << std::endl;
                 entry(root, name, reportChannel, options.globalSuppressions, numericSeverity);
             }
+            if (tooDeep())
+                reportTooDeep(name); // a check found the stack too short after all
         }
     }
 

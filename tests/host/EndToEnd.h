@@ -63,3 +63,10 @@ std::string bannerText(const std::string& patchLevel = "");
 std::string usageText();
 // The summary block of a run in which no rule counted anything.
 std::string summaryText(int linesParsed, int filesParsed);
+
+// The test user library's report of one class, in the plain rule layout;
+// the library is found through this variable.
+std::string userReport(const std::string& file, int line, const std::string& className);
+inline const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
+// The arguments after "-classpath" with the test class library.
+std::vector<std::string> withClasses(std::vector<std::string> arguments);

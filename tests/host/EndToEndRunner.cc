@@ -104,6 +104,18 @@ std::string summaryText(int linesParsed, int filesParsed) {
            "\n    \n";
 }
 
+std::string userReport(const std::string& file, int line, const std::string& className) {
+    return "[" + file + ":" + std::to_string(line) +
+           "] Classes seen by the user library\n"
+           "   Possible Violation: Torvane item 90 in class " +
+           className + "\n   a class of " + file + "\n\n";
+}
+
+std::vector<std::string> withClasses(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"-classpath", "{classlib}"});
+    return arguments;
+}
+
 TEST_P(EndToEnd, PrintsExactlyThis) {
     expectCase(GetParam());
 }

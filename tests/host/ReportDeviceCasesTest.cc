@@ -18,20 +18,6 @@ std::string notice(const std::string& device) {
 const std::string noFiles = summaryText(0, 0);
 
 const E2EFile fileA{"A.java", "@A.java"};
-const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
-
-std::vector<std::string> withClasses(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-classpath", "{classlib}"});
-    return arguments;
-}
-
-// The user library's report of one class, in the plain rule layout.
-std::string userReport(const std::string& file, int line, const std::string& className) {
-    return "[" + file + ":" + std::to_string(line) +
-           "] Classes seen by the user library\n"
-           "   Possible Violation: Torvane item 90 in class " +
-           className + "\n   a class of " + file + "\n\n";
-}
 
 // A script for the launcher: lintara reads Slow.java, a pipe; once lintara
 // has opened it (opening the writing end waits for that), part of a class

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The user library's report of one class, in the plain rule layout.
-std::string userReport(const std::string& file, int line, const std::string& className) {
-    return "[" + file + ":" + std::to_string(line) +
-           "] Classes seen by the user library\n"
-           "   Possible Violation: Torvane item 90 in class " +
-           className + "\n   a class of " + file + "\n\n";
-}
-
 std::string levelTwo(const std::string& file, int line, const std::string& className) {
     return "message = [a class of " + file + "]\nfile = [{dir}/" + file + "]\nline = [" +
            std::to_string(line) + "]\ncl = [" + className + "]\nitem = [90]\ned = []\nsev = []\n";
@@ -26,12 +18,6 @@ std::string results(const std::string& file, int line, const std::string& classN
 
 const E2EFile fileA{"A.java", "@A.java"};
 const E2EFile fileBC{"BC.java", "@BC.java"};
-const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
-
-std::vector<std::string> withClasses(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-classpath", "{classlib}"});
-    return arguments;
-}
 
 std::vector<E2ECase> runCases() {
     // Assigned to an array element: the built-in rules walk it and find

@@ -2,6 +2,7 @@
 // environment variable set for the length of a scope.
 #pragma once
 
+#include "platform/Thread.h"
 #include "support/Files.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,4 +79,13 @@ inline std::vector<std::string> namesIn(const std::string& dir) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Runs the work on a new thread with a stack of that size and waits for it;
+// false when no such thread can be made.
+inline bool runOnStack(std::size_t stackBytes, const std::function<void()>& work) {
+    return platformRunOnThread(
+        stackBytes,
+        [](void* argument) { (*static_cast<const std::function<void()>*>(argument))(); },
+        const_cast<std::function<void()>*>(&work));
 }
