@@ -29,6 +29,21 @@ bool isDanglingLink(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+// The standard stream (1 or 2) that already writes to the file, -1 when
+// none does: a report named /dev/stdout, or the file the shell sends
+// output to. The report then shares that stream's place in the file, as
+// output to the stream would; a new file in its place, or emptying it, would
+// lose what the stream wrote.
+int standardStreamOf(const struct stat& file) {
+    for (int fd : {1, 2}) {
+        struct stat stream;
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev &&
+            stream.st_ino == file.st_ino)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
 PlatformOutputFile::~PlatformOutputFile() {
@@ -63,6 +78,10 @@ bool PlatformOutputFile::open(const std::string& path, bool replace) {
     if (exists) {
         if (S_ISDIR(info.st_mode))
             return fail(EISDIR);
+        if (int stream = standardStreamOf(info); stream >= 0) {
+            fd_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+            return fd_ >= 0 || fail(errno);
+        }
         if (!S_ISREG(info.st_mode))
             return inPlace(0);
         // The file a link names is the one replaced; the link stays.

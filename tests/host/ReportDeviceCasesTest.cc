@@ -187,6 +187,21 @@ std::vector<E2ECase> deviceCases() {
          {},
          {},
          {".home", "A.java", "report.txt"}},
+        // A report file that standard output already writes to (here
+        // through /dev/stdout) shares its place: nothing written before
+        // the report is lost, and the file is not replaced.
+        {"ReportFileThatIsStandardOutput",
+         withClasses({"-Zop", "opts", "-Zoi", "reportfile /dev/stdout", "-Zoi", "summaryreport off",
+                      "V.java"}),
+         {{"opts", "LintaraJava.bogus 1\n"},
+          {"V.java", "class V {\n    void f() {\n        int unused = 0;\n    }\n}\n"}},
+         {},
+         "[opts:1] Bad option: bogus\n"
+         "[V.java:3] Avoid unused variables\n"
+         "   Possible Violation: Torvane item 1 in class V\n"
+         "   Unused variable \"unused\" in function \"f\"\n\n",
+         notice("/dev/stdout"),
+         0},
         // A run that ends puts the new report in the old one's place.
         {"FinishedRunReplacesTheReport",
          withClasses({"-Zoi", "reportfile report.txt", "-Zoi", "summaryreport off", "A.java"}),
