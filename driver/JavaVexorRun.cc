@@ -12,6 +12,7 @@
 #include "rules/RuleVisitor.h"
 #include "semantic/GlobalDictionary.h"
 #include "support/Files.h"
+#include "support/StackLimit.h"
 #include "support/version.h"
 
 #include <algorithm>
@@ -89,10 +90,10 @@ bool JavaVexor::run() {
     if (verbosity >= 1)
         std::cerr << toolName << " parsing ... " << std::endl;
     if (!engine.run())
-        return false;
+        return endRun(false);
     checkFiles(engine, reportChannel);
     sendSummary(engine, summaryChannel);
-    return true;
+    return endRun(true);
 }
 
 void JavaVexor::readSwitches() {
@@ -173,7 +174,10 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
             continue;
         if (verbosity >= 1)
             std::cerr << "checking for rule violations in " << name << std::endl;
+        clearTooDeep();
         checkFile(name, root, reportChannel, ruleRun, userLibrary.entry());
+        if (tooDeep())
+            reportTooDeep(name); // a check found the stack too short after all
     }
 }
 

@@ -6,3 +6,8 @@
 // Runs body(argument) on a new thread whose stack holds stackBytes and waits
 // for it to end; false (and body not run) when no such thread can be made.
 bool platformRunOnThread(std::size_t stackBytes, void (*body)(void*), void* argument);
+
+// The lowest address and the size of the calling thread's stack, as the
+// system reports them (for the main thread: as far as its limit lets it
+// grow); false when they cannot be had.
+bool platformCurrentStack(char*& lowest, std::size_t& size);

@@ -30,6 +30,7 @@ struct ReportState {
     std::string resultsPath;
     bool resultsOpenTried = false;
     std::FILE* results = nullptr;
+    bool resultsFailed = false;
 };
 
 ReportState& reportState() {
@@ -51,8 +52,25 @@ std::FILE* resultsFile() {
     if (!state.resultsOpenTried) {
         state.resultsOpenTried = true;
         state.results = std::fopen(state.resultsPath.c_str(), "w");
+        if (state.results == nullptr) {
+            state.resultsFailed = true;
+            std::fprintf(stderr, "cannot open %s: %s\n", state.resultsPath.c_str(),
+                         lastErrorText().c_str());
+            std::fflush(stderr);
+        }
     }
     return state.results;
+}
+
+// One line for the first record that does not arrive; none is tried after it.
+void resultsWriteFailed() {
+    ReportState& state = reportState();
+    const std::string reason = lastErrorText();
+    std::fclose(state.results);
+    state.results = nullptr;
+    state.resultsFailed = true;
+    std::fprintf(stderr, "cannot write %s: %s\n", state.resultsPath.c_str(), reason.c_str());
+    std::fflush(stderr);
 }
 
 struct SeverityDigit {
@@ -84,6 +102,10 @@ int verboseMode() {
             state.level = 1;
     }
     return state.level;
+}
+
+bool resultsFileWritten() {
+    return !reportState().resultsFailed;
 }
 
 void resetRuleReporting() {
@@ -451,10 +473,8 @@ void RuleVisitor::warning(std::string text) {
         std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", item.c_str(),
                      messageText.c_str(), cl.c_str(), file.c_str(), line.c_str());
         // A host that ends without unloading the library loses nothing.
-        std::fflush(results);
-    } else if (!reportState().resultsPath.empty()) {
-        std::fprintf(stderr, "cannot open %s\n", reportState().resultsPath.c_str());
-        std::fflush(stderr);
+        if (std::fflush(results) != 0 || std::ferror(results))
+            resultsWriteFailed();
     }
 
     if (level == 1)

@@ -275,6 +275,11 @@ private:
 // unset, 2 for exactly "2", 1 for any other value.
 int verboseMode();
 
+// False once the results file of TREVIK_RESULTS_PATH could not be opened or
+// written (told once on standard error), so that the run does not end as
+// if every report had arrived.
+bool resultsFileWritten();
+
 // For tests only: forgets the report level and the results-file path and
 // closes the results file, so that the next report reads the environment
 // again as at the start of a process.

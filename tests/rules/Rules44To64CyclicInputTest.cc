@@ -4,6 +4,7 @@
 // and reports what it reports once; and chains of "+" too long to follow by
 // recursion.
 #include "tests/rules/RuleCaseTable.h"
+#include "tests/support/TestSupport.h"
 
 #include "rules/Rule65Visitor.h"
 #include "rules/Rule67Visitor.h"
@@ -93,11 +94,18 @@ TEST_F(RuleHarness, Rules44And64ReadLongChainsWithoutRecursion) {
                                ";\n"
                                "  }\n"
                                "}\n";
-    EXPECT_EQ(report<Rule65Visitor>(source),
+    // Checked as the host checks, on its 512 MB stack: parsing and
+    // resolving a chain this long need it, the two rules must not.
+    std::string plus, mixed;
+    ASSERT_TRUE(runOnStack(std::size_t(512) << 20, [&] {
+        plus = report<Rule65Visitor>(source);
+        mixed = report<Rule85Visitor>(source);
+    }));
+    EXPECT_EQ(plus,
               ruleReportText("Use abbreviated assignment operator", "Informational", "44",
                              {{"Test.java:4", "A", "Use the abbreviated assignment operator +="}}));
     ASSERT_TRUE(parsed) << parserOutput;
-    EXPECT_EQ(report<Rule85Visitor>(source),
+    EXPECT_EQ(mixed,
               ruleReportText("Don't confuse + operator for String concatenation", "Violation", "64",
                              {{"Test.java:5", "A",
                                "Do not use mathematical \"+\" operations meshed with string "
