@@ -272,6 +272,20 @@ TEST(ProcessTest, NamedPipes) {
     EXPECT_FALSE(fs::exists(runtime.file("pipe/late")));
 }
 
+// This process is seen running, and a stop that finds it still running
+// ends it as a kill does.
+TEST(ProcessTest, TheCurrentProcessIsRunning) {
+    Process self = Process::current();
+    EXPECT_TRUE(self.running());
+    self.poll();
+    EXPECT_FALSE(self.finished());
+    EXPECT_EQ(self.exitCode(), ProcessBase::stillActive);
+    EXPECT_GT(self.pid(), 0);
+    self.interrupt();
+    EXPECT_EXIT(Process::current().stop(Timeout::fromMilliseconds(10)), testing::ExitedWithCode(1),
+                "");
+}
+
 TEST(ProcessTest, Timeouts) {
     EXPECT_EQ(Timeout::fromSeconds(2).milliseconds(), 2000u);
     EXPECT_EQ(Timeout::fromSeconds(2), Timeout::fromMilliseconds(2000));
