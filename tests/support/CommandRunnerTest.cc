@@ -257,10 +257,15 @@ TEST_F(CommandRunnerTest, FilesMadeBeforeAFailedOneGoWhenTheProcessEnds) {
     const std::string program = argumentPrinter();
     // Room for one more descriptor only: the first file takes it (a response
     // file gives it back), the separate error file finds none.
+    static rlimit saved{};
     auto roomForOneFile = [] {
+        // The sanitizers need descriptors of their own the first time a
+        // stream is written and when the process ends.
+        std::cerr << std::flush;
+        getrlimit(RLIMIT_NOFILE, &saved);
+        std::atexit([] { setrlimit(RLIMIT_NOFILE, &saved); });
         FileDescriptor probe = FileDescriptor::open("/dev/null", OpenArgs().setAccess(0));
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
+        rlimit limit = saved;
         limit.rlim_cur = static_cast<rlim_t>(probe.handle()) + 1;
         probe.close();
         setrlimit(RLIMIT_NOFILE, &limit);
