@@ -151,6 +151,25 @@ TEST(ProcessTest, WriteSendsEveryByte) {
     EXPECT_EQ(received, sent);
 }
 
+// A pipe whose reader has gone fails the write; the process goes on.
+TEST(ProcessTest, WritingToAPipeWithoutReaderThrows) {
+    Pipe pipe;
+    pipe.readEnd().close();
+    FileDescriptor in = pipe.writeEnd();
+    for (std::size_t size : {std::size_t(1), std::size_t(1) << 20})
+        EXPECT_EQ(thrownCall<IOException>([&] { in.write(std::string(size, 'x').data(), size); }),
+                  "WriteFile");
+    in.close();
+    // The next pipe works as before.
+    Pipe next;
+    FileDescriptor out = next.writeEnd();
+    EXPECT_TRUE(out.write("ok", 2));
+    out.close();
+    FileDescriptor back = next.readEnd();
+    EXPECT_EQ(readAll(back), "ok");
+    back.close();
+}
+
 TEST(ProcessTest, RunCapturingOutput) {
     TempDir temp;
     ScopedEnv tmpdir("TMPDIR", temp.path().c_str());
