@@ -39,11 +39,29 @@
 #include "rules/Rule61Visitor.h"
 #include "rules/Rule62Visitor.h"
 #include "rules/Rule63Visitor.h"
+#include "rules/Rule65Visitor.h"
 #include "rules/Rule66Visitor.h"
+#include "rules/Rule67Visitor.h"
+#include "rules/Rule68Visitor.h"
+#include "rules/Rule69Visitor.h"
+#include "rules/Rule70Visitor.h"
+#include "rules/Rule71Visitor.h"
 #include "rules/Rule72Visitor.h"
 #include "rules/Rule73Visitor.h"
 #include "rules/Rule74Visitor.h"
+#include "rules/Rule75Visitor.h"
+#include "rules/Rule76Visitor.h"
+#include "rules/Rule77Visitor.h"
+#include "rules/Rule78Visitor.h"
+#include "rules/Rule79Visitor.h"
+#include "rules/Rule80Visitor.h"
+#include "rules/Rule81Visitor.h"
+#include "rules/Rule82Visitor.h"
+#include "rules/Rule83Visitor.h"
+#include "rules/Rule84Visitor.h"
+#include "rules/Rule85Visitor.h"
 #include "rules/Rule86Visitor.h"
+#include "rules/Rule87Visitor.h"
 #include "rules/RuleVisitor.h"
 
 namespace {
@@ -91,11 +109,29 @@ const std::vector<BuiltinRule>& table() {
         methodCountingRule<Rule61Visitor>(),
         classCountingRule<Rule62Visitor>(),
         rule<Rule63Visitor>(),
+        rule<Rule65Visitor>(),
         rule<Rule66Visitor>(),
+        rule<Rule67Visitor>(),
+        rule<Rule68Visitor>(),
+        rule<Rule69Visitor>(),
+        rule<Rule70Visitor>(),
+        rule<Rule71Visitor>(),
         rule<Rule72Visitor>(),
         rule<Rule73Visitor>(),
         rule<Rule74Visitor>(),
+        rule<Rule75Visitor>(),
+        rule<Rule76Visitor>(),
+        rule<Rule77Visitor>(),
+        rule<Rule78Visitor>(),
+        rule<Rule79Visitor>(),
+        rule<Rule80Visitor>(),
+        rule<Rule81Visitor>(),
+        rule<Rule82Visitor>(),
+        rule<Rule83Visitor>(),
+        rule<Rule84Visitor>(),
+        rule<Rule85Visitor>(),
         rule<Rule86Visitor>(),
+        rule<Rule87Visitor>(),
     };
     // clang-format on
     return rows;

@@ -6,6 +6,7 @@
 #include "driver/OstrelStrategy.h"
 #include "driver/options.h"
 #include "platform/Process.h"
+#include "rules/RuleVisitor.h"
 #include "support/Files.h"
 #include "support/Signals.h"
 #include "support/binmem_t.h"
@@ -74,10 +75,9 @@ JavaVexor::JavaVexor(int& argc, char** argv, bool fromVisualCafe)
         registerOption(option.name, option.flag);
 }
 
-JavaVexor::~JavaVexor() {
-    if (reportFile)
-        reportFile->close();
-}
+// A report file not yet put in its place (a run that did not end) leaves the
+// old one as it was.
+JavaVexor::~JavaVexor() = default;
 
 void JavaVexor::trapSignal(bool on) {
     for (int signal : trappedSignals())
@@ -144,19 +144,31 @@ void JavaVexor::setOutputDevice() {
         platformExit(0);
     }
     CountedRef<MessageFormat> ruleLayout = makeRuleLayout(options.usingIde);
+    std::ostream* stream = nullptr;
     if (device == "ostrel") {
         mainStrategy = std::make_unique<OstrelStrategy>(toolName, "", 10, argc, argv);
         numericSeverity = false;
     } else if (device == "stdout") {
-        mainStrategy = std::make_unique<StreamStrategy>(&std::cout, ruleLayout);
+        stream = &std::cout;
     } else if (device == "stderr") {
-        mainStrategy = std::make_unique<StreamStrategy>(&std::cerr, ruleLayout);
+        stream = &std::cerr;
     } else {
-        reportFile = openReportFile(device, options.reportOverwrite);
-        mainStrategy = std::make_unique<StreamStrategy>(reportFile.get(), ruleLayout);
+        // Reports that cannot reach their file are not quietly lost.
+        std::string reason;
+        reportFile = ReportFile::open(device, options.reportOverwrite, reason);
+        if (!reportFile) {
+            std::cerr << "Unable to open report file " << device << ": " << reason << std::endl;
+            platformExit(1);
+        }
+        stream = reportFile.get();
         if (options.reportBanner)
             std::cerr << "** " << toolName << " messages will be written to " << device << " **"
                       << std::endl;
+    }
+    if (stream != nullptr) {
+        auto strategy = std::make_unique<StreamStrategy>(stream, ruleLayout);
+        reportStream = strategy.get();
+        mainStrategy = std::move(strategy);
     }
     errorStrategy = std::make_unique<StreamStrategy>(&std::cerr, makeParserLayout());
     summaryStrategy = std::make_unique<StreamStrategy>(&std::cerr, makeSummaryLayout());
@@ -183,6 +195,28 @@ void JavaVexor::javac() {
         runShell(command);
     }
     sleepSeconds(1);
+}
+
+bool JavaVexor::endRun(bool checked) {
+    bool written = true;
+    if (reportFile) {
+        std::string reason;
+        if (!reportFile->commit(reason)) {
+            std::cerr << "Unable to write report file " << options.reportFile << ": " << reason
+                      << std::endl;
+            written = false;
+        }
+    } else if (reportStream != nullptr) {
+        if (int error = reportStream->writeError()) {
+            std::cerr << "Unable to write the report to "
+                      << (options.reportFile == "stdout" ? "standard output" : "standard error")
+                      << ": " << systemErrorText(error) << std::endl;
+            written = false;
+        }
+    }
+    if (!resultsFileWritten())
+        written = false;
+    return checked && written;
 }
 
 void JavaVexor::appendClassPath(const std::string& entry) {

@@ -12,10 +12,10 @@
 
 #include "driver/BuiltinRules.h"
 #include "driver/JavaVexorOptions.h"
+#include "driver/ReportFile.h"
 #include "userrules/JavaRuleEnforcer.h"
 
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ struct RuleBatch;
 class MessageStrategy;
 class Node;
 class SuppressList;
+class StreamStrategy;
 
 class JavaVexor {
 public:
@@ -45,10 +46,12 @@ public:
     // status 0.
     void readOptions();
     // The report device of the option "reportfile", and the strategies for
-    // parser messages and the summary on standard error.
+    // parser messages and the summary on standard error. A report file that
+    // cannot be opened or made ends the process with status 1.
     void setOutputDevice();
-    // True when every file parsed and the checks ran; false when parsing
-    // failed, and then no file was checked.
+    // True when every file parsed, the checks ran and every report was
+    // written; false when parsing failed (then no file was checked) or a
+    // report was lost.
     bool run();
     // Runs the compiler command unless "analyzeonly" is on, then pauses one
     // second.
@@ -62,6 +65,9 @@ private:
     void printUsage() const;
     std::string compilerCommand() const;
     void appendClassPath(const std::string& entry);
+    // The end of run: the report file is put in its place, and any report
+    // that could not be written is told on standard error (false).
+    bool endRun(bool checked);
 
     // The steps of run, in order.
     // The first pass over the arguments: "-Zvm", "-Zdb" and "-Zoff"; then
@@ -95,8 +101,11 @@ private:
     int& argc;
     char** argv;
     bool fromVisualCafe;
-    std::unique_ptr<std::ofstream> reportFile;
+    std::unique_ptr<ReportFile> reportFile;
     std::unique_ptr<MessageStrategy> mainStrategy;
+    // The main strategy when it writes to a stream; its failures are told
+    // when the run ends.
+    StreamStrategy* reportStream = nullptr;
     std::unique_ptr<MessageStrategy> errorStrategy;
     std::unique_ptr<MessageStrategy> summaryStrategy;
     JavaVexorOptions options;

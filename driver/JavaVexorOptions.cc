@@ -1,6 +1,7 @@
 #include "driver/JavaVexorOptions.h"
 
 #include "support/Files.h"
+#include "support/StringUtil.h"
 #include "support/path.h"
 
 #include <climits>
@@ -31,7 +32,7 @@ int leadingDecimalNumber(const std::string& text) {
 void JavaVexorOptions::readGlobalSuppressions(const std::string& fileName) {
     std::FILE* file = openFileForReading(fileName);
     if (file == nullptr) {
-        std::fprintf(stderr, "Unable to open \"%s\"!\n", fileName.c_str());
+        std::fprintf(stderr, "Unable to open \"%s\"!\n", printableText(fileName).c_str());
         return;
     }
     bool atEnd = false;

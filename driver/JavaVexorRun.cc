@@ -17,6 +17,7 @@
 #include "support/Files.h"
 #include "support/RegExp.h"
 #include "support/SharedState.h"
+#include "support/StackLimit.h"
 #include "support/version.h"
 
 #include <algorithm>
@@ -123,10 +124,10 @@ bool JavaVexor::run() {
     if (verbosity >= 1)
         std::cerr << toolName << " parsing ... " << std::endl;
     if (!engine.run())
-        return false;
+        return endRun(false);
     checkFiles(engine, reportChannel);
     sendSummary(engine, summaryChannel);
-    return true;
+    return endRun(true);
 }
 
 void JavaVexor::readSwitches() {
@@ -305,8 +306,11 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
             if (verbosity >= 1)
                 std::cerr << "checking for rule violations in " << step.name << std::endl;
             const bool recorded = threads && inBatch < batch.stands;
+            clearTooDeep();
             checkFile(step.name, step.root, reportChannel, ruleRun, userLibrary.entry(),
                       recorded ? &batch : nullptr, inBatch);
+            if (tooDeep())
+                reportTooDeep(step.name); // a check found the stack too short after all
             if (threads && inBatch++ == batch.stands) {
                 ++at;
                 break;
@@ -337,11 +341,16 @@ void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
                 arguments.run = row.keepsRunState ? &kept : nullptr;
                 RecordingReports recording(file.reports[r]);
                 try {
+                    clearTooDeep();
                     std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
                     if (isRuleOn(*rule))
                         file.root->accept(*rule);
                     if (row.addTotals != nullptr)
                         row.addTotals(*rule, file.totals[r]);
+                    // A walk the stack cut short is told on the one-thread
+                    // check, where the driver hears of it.
+                    if (tooDeep())
+                        throw SharedStateRefused();
                 } catch (...) {
                     // A change refused, or anything else: the one-thread
                     // check meets it again where it arises.

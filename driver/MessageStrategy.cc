@@ -1,5 +1,6 @@
 #include "driver/MessageStrategy.h"
 
+#include <cerrno>
 #include <utility>
 
 MessageStrategy::~MessageStrategy() = default;
@@ -30,8 +31,24 @@ void StreamStrategy::print(CountedRef<Message> message) {
     if (!stream_ || !message)
         return;
     std::string text = format(std::move(message));
+    errno = 0;
     stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
     *stream_ << std::endl;
+    noteFailure();
+}
+
+void StreamStrategy::noteFailure() {
+    if (writeError_ == 0 && stream_ != nullptr && !*stream_)
+        writeError_ = errno != 0 ? errno : EIO;
+}
+
+int StreamStrategy::writeError() {
+    if (stream_ != nullptr) {
+        errno = 0;
+        stream_->flush();
+        noteFailure();
+    }
+    return writeError_;
 }
 
 FilterStrategy::FilterStrategy(MessageStrategy* wrapped) : wrapped_(wrapped) {}
@@ -43,9 +60,4 @@ void FilterStrategy::print(CountedRef<Message> message) {
         return;
     if (accept(message) && wrapped_)
         wrapped_->print(std::move(message));
-}
-
-std::unique_ptr<std::ofstream> openReportFile(const std::string& path, bool overwrite) {
-    std::ios::openmode mode = std::ios::out | (overwrite ? std::ios::trunc : std::ios::app);
-    return std::make_unique<std::ofstream>(path, mode);
 }

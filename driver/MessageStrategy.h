@@ -5,7 +5,6 @@
 #include "driver/Message.h"
 #include "driver/MessageFormat.h"
 
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,7 +35,8 @@ private:
 };
 
 // Writes each formatted message and a line end to a stream it does not own.
-// A stream in a failed state swallows the text.
+// A stream in a failed state swallows the text; the failure is kept for
+// whoever must tell the user.
 class StreamStrategy : public FormatStrategy {
 public:
     explicit StreamStrategy(std::ostream* stream,
@@ -44,8 +44,15 @@ public:
     ~StreamStrategy() override;
     void print(CountedRef<Message> message) override;
 
+    // Flushes the stream; the error number of the first write that failed
+    // (EIO when the system gave none), 0 when every write arrived.
+    int writeError();
+
 private:
+    void noteFailure();
+
     std::ostream* stream_;
+    int writeError_ = 0;
 };
 
 // Passes on to the wrapped strategy, which it does not own, what accept lets
@@ -60,7 +67,3 @@ public:
 private:
     MessageStrategy* wrapped_;
 };
-
-// The report file: emptied first when overwrite is on, appended to
-// otherwise. A file that cannot be opened gives a stream in a failed state.
-std::unique_ptr<std::ofstream> openReportFile(const std::string& path, bool overwrite);

@@ -5,6 +5,7 @@
 #include "support/Files.h"
 #include "support/Pathname.h"
 #include "support/RegistryKey.h"
+#include "support/StringUtil.h"
 #include "support/findhome.h"
 #include "support/version.h"
 #include "support/vstrtok.h"
@@ -425,7 +426,7 @@ void processOption(OptionReader& reader, const std::string& rawName, const std::
             if (tool != s.toolName) {
                 alias = std::find(s.aliases.begin(), s.aliases.end(), tool) != s.aliases.end();
                 if (!alias) {
-                    outputf("Bad tool in option: %s\n", tool.c_str());
+                    outputf("Bad tool in option: %s\n", printableText(tool).c_str());
                     std::fflush(stdout);
                     return;
                 }
@@ -435,7 +436,7 @@ void processOption(OptionReader& reader, const std::string& rawName, const std::
                 // No components are known, so every one is dropped.
                 if (!alias) {
                     outputf("Bad component in option: %s\n",
-                            name.substr(first + 1, last - first - 1).c_str());
+                            printableText(name.substr(first + 1, last - first - 1)).c_str());
                     std::fflush(stdout);
                 }
                 return;
@@ -448,9 +449,10 @@ void processOption(OptionReader& reader, const std::string& rawName, const std::
     int flags = 0;
     if (!alias && !lookupOption(name, flags)) {
         if (s.lineNumber == -1)
-            outputf("Bad registry option: %s\n", name.c_str());
+            outputf("Bad registry option: %s\n", printableText(name).c_str());
         else
-            outputf("[%s:%ld] Bad option: %s\n", s.currentPath.c_str(), s.lineNumber, name.c_str());
+            outputf("[%s:%ld] Bad option: %s\n", printableText(s.currentPath).c_str(), s.lineNumber,
+                    printableText(name).c_str());
         std::fflush(stdout);
         return;
     }
@@ -620,7 +622,7 @@ std::string fillwild(const std::string& text) {
             std::fprintf(stderr,
                          "Warning: %%%c cannot be used at compile-time; \"%s\" will not be "
                          "expanded.\n",
-                         code, text.c_str());
+                         code, printableText(text).c_str());
             std::fflush(stderr);
             [[fallthrough]];
         default:

@@ -10,8 +10,10 @@
 #include "semantic/LookupClient.h"
 #include "semantic/conversions.h"
 #include "support/Files.h"
+#include "support/StackLimit.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -89,7 +91,8 @@ InitializedVarDecl* asDeclarator(Node* node) {
 } // namespace
 
 JavaParser::JavaParser(ParserEngine& engine)
-    : messages_(&engine.messages()), engine_(&engine), lexer_(this), symbols_(engine) {
+    : messages_(&engine.messages()), engine_(&engine), lexer_(this), symbols_(engine),
+      stackLimit_(parserStackLimit()) {
     lexer_.setDocComments(engine.javadoc());
 }
 
@@ -213,8 +216,19 @@ int JavaParser::nextToken() {
 }
 
 void JavaParser::syntaxError(const char* message) {
-    bool exhausted = std::strcmp(message, "memory exhausted") == 0;
-    std::cerr << (exhausted ? "yacc stack overflow" : "syntax error") << std::endl;
+    if (std::strcmp(message, "memory exhausted") != 0)
+        std::cerr << "syntax error" << std::endl;
+    else if (stackAllocationFailed_)
+        std::cerr << "yacc stack overflow" << std::endl;
+    else
+        reportTooDeep(fileName_);
+}
+
+void* JavaParser::allocateStack(std::size_t bytes) {
+    void* stack = std::malloc(bytes);
+    if (stack == nullptr)
+        stackAllocationFailed_ = true;
+    return stack;
 }
 
 // ---------------------------------------------------------------- files

@@ -137,6 +137,11 @@ public:
     // ---- the grammar actions
     int nextToken();
     void syntaxError(const char* message);
+    // The parser's stack: at most stackLimit entries, derived from the
+    // thread's stack (deeper nesting is abandoned as too deep); growth that
+    // finds no memory is a stack overflow.
+    long stackLimit() const { return stackLimit_; }
+    void* allocateStack(std::size_t bytes);
 
     void compilationUnit(ListChain<NodeList> imports, ListChain<NodeList> types, Node* package);
     Node* packageDeclaration(Node* name);
@@ -248,6 +253,8 @@ private:
     std::string fileName_;
     // The directory of the file, made at the first source search.
     std::string fileDirectory_;
+    long stackLimit_;
+    bool stackAllocationFailed_ = false;
     DocNode* pendingDoc_ = nullptr;
     std::vector<bool> bodyKinds_;
     std::vector<int> lineStack_;

@@ -2,11 +2,13 @@
 
 #include "driver/Strategies.h"
 #include "frontend/JavaParseEngine.h"
+#include "frontend/SearchVisitor.h"
 #include "frontend/javanode.h"
 #include "semantic/Dictionary.h"
 #include "semantic/ImportDictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/Resolve.h"
+#include "support/StackLimit.h"
 
 ParseTree::ParseTree(Node* root, ImportDictionary* imports, Dictionary* userClasses)
     : root_(root), imports_(imports), userClasses_(userClasses) {}
@@ -16,12 +18,31 @@ ParseTree::~ParseTree() {
     delete userClasses_;
 }
 
+namespace {
+
+// The checks walk the tree with frames of their own, some larger than the
+// plain walker's: the plain walk must fit in this share of the stack.
+constexpr double checkedWalkShare = 0.25;
+
+} // namespace
+
 bool ParseTree::resolve(const std::string& fileName, JavaParseEngine& engine) {
     if (root_ == nullptr)
         return true;
+    clearTooDeep();
     {
         Resolve resolver(fileName, engine, imports_);
         root_->accept(resolver);
+    }
+    if (!tooDeep()) {
+        StackShare share(checkedWalkShare);
+        SearchVisitor walker;
+        root_->accept(walker);
+    }
+    if (tooDeep()) {
+        clearTooDeep();
+        reportTooDeep(fileName);
+        root_ = nullptr;
     }
     return engine.messages().errorCount() == 0;
 }

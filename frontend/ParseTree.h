@@ -27,7 +27,9 @@ public:
 
     // Resolves the file; false once the engine's channel has counted an
     // error (from this file or any before it). A tree without root is
-    // resolved at once.
+    // resolved at once. A file nested too deeply to be resolved, or to be
+    // walked by the checks with room to spare, is abandoned: one line names
+    // it and the tree loses its root, as after a syntax error.
     bool resolve(const std::string& fileName, JavaParseEngine& engine);
     // Offers the top-level declarations of that name until the client takes
     // one as final, then, in every case, the file's classes of that name.

@@ -1,6 +1,7 @@
 #include "frontend/Recon.h"
 
 #include "frontend/javanode.h"
+#include "support/StackLimit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +29,15 @@ namespace {
     return outerLevel > innerLevel;
 }
 
+// The printer's depth guard: where the stack runs short, the text stops
+// there and the file is abandoned by whoever printed it.
+bool mayDescend() {
+    if (!stackNearlyExhausted())
+        return true;
+    noteTooDeep();
+    return false;
+}
+
 // The written form of a modifier word, in the order of the words.
 struct ModifierWord {
     uint32_t flag;
@@ -53,7 +63,7 @@ void Recon::setNamesOnly(bool namesOnly) {
 // ---------------------------------------------------------------- helpers
 
 void Recon::print(Node* node) {
-    if (node != nullptr)
+    if (node != nullptr && mayDescend())
         node->accept(*this);
 }
 
@@ -92,7 +102,7 @@ void Recon::printList(NodeList* list) {
         if (!first)
             *out_ << ", ";
         first = false;
-        cell->item()->accept(*this);
+        print(cell->item());
     }
 }
 
@@ -103,7 +113,7 @@ void Recon::printArguments(Node* arguments) {
         if (NodeList* list = asNodeList(arguments))
             printList(list);
         else
-            arguments->accept(*this);
+            print(arguments);
         --expressionNesting_;
     }
     *out_ << ')';
@@ -167,14 +177,14 @@ void Recon::printVariableList(NodeList* declarations) {
         if (variable->initializer() != nullptr) {
             *out_ << " = ";
             ++expressionNesting_;
-            variable->initializer()->accept(*this);
+            print(variable->initializer());
             --expressionNesting_;
         }
     }
 }
 
 void Recon::printOperand(Node* outer, Node* inner, int side) {
-    if (inner == nullptr)
+    if (inner == nullptr || !mayDescend())
         return;
     bool parenthesized = needsParentheses(outer, inner, side);
     if (parenthesized)
@@ -253,7 +263,7 @@ void Recon::visitUserTypeList(UserTypeList* list) {
         if (!first)
             *out_ << ", ";
         first = false;
-        cell->item()->accept(*this);
+        print(cell->item());
     }
     --classNesting_;
 }
@@ -343,13 +353,13 @@ void Recon::visitLocalClass(LocalClass* type) {
     if (ReferenceType* superclass = type->superclass()) {
         *out_ << " extends ";
         ++classNesting_;
-        superclass->accept(*this);
+        print(superclass);
         --classNesting_;
     }
     if (UserTypeList* interfaces = type->interfaces()) {
         *out_ << " implements ";
         ++classNesting_;
-        interfaces->accept(*this);
+        print(interfaces);
         --classNesting_;
     }
     *out_ << " {";
@@ -376,7 +386,7 @@ void Recon::visitLocalInterface(LocalInterface* type) {
     printName(type);
     if (UserTypeList* interfaces = type->interfaces()) {
         *out_ << " extends ";
-        interfaces->accept(*this);
+        print(interfaces);
     }
     *out_ << '{';
     endLine();
@@ -450,7 +460,7 @@ void Recon::printDeclaration(InitializedVarDecl* declaration) {
     if (declaration->initializer() != nullptr) {
         *out_ << " = ";
         ++expressionNesting_;
-        declaration->initializer()->accept(*this);
+        print(declaration->initializer());
         --expressionNesting_;
     }
     *out_ << ';';
@@ -498,7 +508,7 @@ void Recon::visitNamedFunctionDecl(NamedFunctionDecl* declaration) {
     *out_ << ')';
     if (declaration->body() != nullptr) {
         endLine();
-        declaration->body()->accept(*this);
+        print(declaration->body());
     } else {
         *out_ << ';';
         endLine();
@@ -519,7 +529,7 @@ void Recon::visitExplicitConstructorDecl(ExplicitConstructorDecl* declaration) {
     *out_ << ')';
     if (declaration->body() != nullptr) {
         endLine();
-        declaration->body()->accept(*this);
+        print(declaration->body());
     } else {
         *out_ << ';';
         endLine();
@@ -835,7 +845,7 @@ void Recon::visitNewExpr(NewExpr* e) {
         *out_ << " {";
         endLine();
         indentation_ += 4;
-        e->anonymousBody()->accept(*this);
+        print(e->anonymousBody());
         indentation_ -= 4;
         indent();
         *out_ << '}';
@@ -913,7 +923,7 @@ void Recon::visitReturnStmt(ReturnStmt* s) {
     if (s->expression() != nullptr) {
         *out_ << ' ';
         ++expressionNesting_;
-        s->expression()->accept(*this);
+        print(s->expression());
         --expressionNesting_;
     }
     *out_ << ";\n";
@@ -1010,10 +1020,10 @@ void Recon::printForClause(Node* clause) {
             if (!first)
                 *out_ << ", ";
             first = false;
-            item->accept(*this);
+            print(item);
         }
     } else {
-        clause->accept(*this);
+        print(clause);
     }
 }
 

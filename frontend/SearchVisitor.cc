@@ -1,6 +1,7 @@
 #include "frontend/SearchVisitor.h"
 
 #include "frontend/javanode.h"
+#include "support/StackLimit.h"
 
 #include <algorithm>
 
@@ -8,10 +9,19 @@ namespace {
 
 constexpr int parentStackStep = 256;
 
+// The walker's depth guard: where the stack runs short, the walk goes no
+// deeper and says so; the file is then abandoned by whoever walks it.
+inline bool mayDescend() {
+    if (!stackNearlyExhausted())
+        return true;
+    noteTooDeep();
+    return false;
+}
+
 } // namespace
 
 inline void SearchVisitor::walk(Node* child) {
-    if (child != nullptr)
+    if (child != nullptr && mayDescend())
         child->accept(*this);
 }
 
@@ -300,7 +310,7 @@ namespace {
 template <class Unary>
 inline void walkUnary(SearchVisitor& visitor, Unary* expr) {
     visitor.pushParent(expr);
-    if (Node* operand = expr->operand())
+    if (Node* operand = expr->operand(); operand != nullptr && mayDescend())
         operand->accept(visitor);
     visitor.popParent();
 }

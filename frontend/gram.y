@@ -33,9 +33,12 @@
 %code {
 #include "frontend/JavaLexer.h"
 
-// Deep nesting needs deep stacks; they grow while the value type is trivial.
+// Deep nesting needs deep stacks; they grow while the value type is trivial,
+// up to the limit that the thread's stack sets for the later walks.
 #define YYINITDEPTH 500
-#define YYMAXDEPTH 1000000
+#define YYMAXDEPTH (parser.stackLimit())
+#define YYMALLOC(bytes) (parser.allocateStack(bytes))
+#define YYFREE std::free
 
 namespace {
 

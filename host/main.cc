@@ -5,6 +5,7 @@
 #include "platform/EnvironmentDefault.h"
 #include "platform/Thread.h"
 #include "support/Exception.h"
+#include "support/Signals.h"
 
 #include <cstddef>
 #include <exception>
@@ -23,8 +24,12 @@ struct HostRun {
 void runDriver(HostRun& host) {
     JavaVexor vexor(host.argc, host.argv, false);
 #ifndef __SANITIZE_ADDRESS__
-    // The sanitizers report faults through these signals themselves.
     vexor.trapSignal(true);
+#else
+    // The sanitizers report faults through SIGILL, SIGABRT, SIGFPE and
+    // SIGSEGV themselves; the signals that stop a run are trapped as always.
+    for (const char* name : {"SIGINT", "SIGQUIT", "SIGTERM"})
+        set_signal_handler(signalNumber(name), exitOnSignal);
 #endif
     vexor.readOptions();
     vexor.setOutputDevice();

@@ -3,7 +3,11 @@
 #include "platform/Environment.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +30,22 @@ int notADirectory(int fd) {
 
 bool isPrivate(const struct stat& info) {
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+bool writeFully(int fd, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        ssize_t n = ::write(fd, bytes, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -88,20 +108,28 @@ long long platformReadDescriptor(int fd, void* buffer, std::size_t count) {
 }
 
 bool platformWriteDescriptor(int fd, const void* buffer, std::size_t count) {
-    const char* bytes = static_cast<const char*>(buffer);
-    while (count > 0) {
-        ssize_t n = ::write(fd, bytes, count);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
+    // A pipe whose reader has gone fails the write (EPIPE) instead of ending
+    // the process: SIGPIPE is held back meanwhile, and the one this write
+    // raised is taken.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    const bool alreadyPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    sigset_t previous;
+    const bool held = ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous) == 0;
+    const bool written = writeFully(fd, static_cast<const char*>(buffer), count);
+    const int failure = errno;
+    if (!written && failure == EPIPE && !alreadyPending) {
+        const timespec noWait{0, 0};
+        while (::sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {
         }
-        bytes += n;
-        count -= static_cast<std::size_t>(n);
     }
-    return true;
+    if (held)
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = failure;
+    return written;
 }
 
 bool platformSeekDescriptor(int fd, long long position) {

@@ -15,6 +15,7 @@ PlatformFileStamp platformFileStamp(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0)
         return stamp;
     stamp.exists = true;
+    stamp.regular = S_ISREG(info.st_mode);
     stamp.device = static_cast<unsigned long long>(info.st_dev);
     stamp.inode = static_cast<unsigned long long>(info.st_ino);
     stamp.size = static_cast<long long>(info.st_size);

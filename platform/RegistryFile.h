@@ -6,6 +6,7 @@
 
 struct PlatformFileStamp {
     bool exists = false;
+    bool regular = false; // a regular file, not a device, pipe or directory
     unsigned long long device = 0;
     unsigned long long inode = 0;
     long long size = 0;

@@ -58,3 +58,14 @@ void platformJoinThread(PlatformThread* thread) {
     ::pthread_join(thread->thread, nullptr);
     delete thread;
 }
+
+bool platformCurrentStack(char*& lowest, std::size_t& size) {
+    pthread_attr_t attributes;
+    if (::pthread_getattr_np(::pthread_self(), &attributes) != 0)
+        return false;
+    void* address = nullptr;
+    bool known = ::pthread_attr_getstack(&attributes, &address, &size) == 0;
+    ::pthread_attr_destroy(&attributes);
+    lowest = static_cast<char*>(address);
+    return known && address != nullptr && size > 0;
+}

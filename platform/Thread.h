@@ -13,3 +13,7 @@ bool platformRunOnThread(std::size_t stackBytes, void (*body)(void*), void* argu
 struct PlatformThread;
 PlatformThread* platformStartThread(std::size_t stackBytes, void (*body)(void*), void* argument);
 void platformJoinThread(PlatformThread* thread);
+// The lowest address and the size of the calling thread's stack, as the
+// system reports them (for the main thread: as far as its limit lets it
+// grow); false when they cannot be had.
+bool platformCurrentStack(char*& lowest, std::size_t& size);

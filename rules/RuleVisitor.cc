@@ -30,6 +30,7 @@ struct ReportState {
     std::string resultsPath;
     bool resultsOpenTried = false;
     std::FILE* results = nullptr;
+    bool resultsFailed = false;
 };
 
 ReportState& reportState() {
@@ -51,8 +52,25 @@ std::FILE* resultsFile() {
     if (!state.resultsOpenTried) {
         state.resultsOpenTried = true;
         state.results = std::fopen(state.resultsPath.c_str(), "w");
+        if (state.results == nullptr) {
+            state.resultsFailed = true;
+            std::fprintf(stderr, "cannot open %s: %s\n", state.resultsPath.c_str(),
+                         lastErrorText().c_str());
+            std::fflush(stderr);
+        }
     }
     return state.results;
+}
+
+// One line for the first record that does not arrive; none is tried after it.
+void resultsWriteFailed() {
+    ReportState& state = reportState();
+    const std::string reason = lastErrorText();
+    std::fclose(state.results);
+    state.results = nullptr;
+    state.resultsFailed = true;
+    std::fprintf(stderr, "cannot write %s: %s\n", state.resultsPath.c_str(), reason.c_str());
+    std::fflush(stderr);
 }
 
 struct SeverityDigit {
@@ -84,6 +102,10 @@ int verboseMode() {
             state.level = 1;
     }
     return state.level;
+}
+
+bool resultsFileWritten() {
+    return !reportState().resultsFailed;
 }
 
 void resetRuleReporting() {
@@ -200,12 +222,16 @@ void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
 }
 
 void RuleVisitor::visitVarDecl(VarDecl* variable) {
+    if (atLocalVariableDeclaration())
+        SearchVisitor::visitVarDecl(variable);
+}
+
+bool RuleVisitor::atLocalVariableDeclaration() const {
     // Local variables are declared in declaration statements only.
     const Node* holder = parentAt(0);
     if (holder != nullptr && holder->kind() == NodeKind::NodeList)
         holder = parentAt(1);
-    if (holder != nullptr && holder->kind() == NodeKind::DeclStmt)
-        SearchVisitor::visitVarDecl(variable);
+    return holder != nullptr && holder->kind() == NodeKind::DeclStmt;
 }
 
 bool RuleVisitor::matchModifier(std::string filter, const JavaModifiers& modifiers) const {
@@ -318,6 +344,29 @@ std::string RuleVisitor::simpleNameOf(Node* operand) {
 
 bool RuleVisitor::hasStringType(Node* node) {
     return node != nullptr && simpleNameOf(node->type()) == "String";
+}
+
+bool RuleVisitor::sameType(Node* a, Node* b) {
+    // Down the components of arrays; a qualified name stands for its inner
+    // type.
+    for (;;) {
+        if (UserType* named = classOrInterfaceOf(a))
+            a = named;
+        if (UserType* named = classOrInterfaceOf(b))
+            b = named;
+        if (a == nullptr || b == nullptr)
+            return false;
+        if (a == b)
+            return true;
+        if (a->kind() == NodeKind::ArrayType && b->kind() == NodeKind::ArrayType) {
+            a = static_cast<ArrayType*>(a)->component();
+            b = static_cast<ArrayType*>(b)->component();
+            continue;
+        }
+        return a->kind() == NodeKind::UnresolvedUserType &&
+               b->kind() == NodeKind::UnresolvedUserType && a->getID() != nullptr &&
+               a->getID() == b->getID();
+    }
 }
 
 bool RuleVisitor::isAnonymous(ClassOrInterfaceType* type) {
@@ -472,10 +521,8 @@ void RuleVisitor::writeReport(const RuleReport& report) {
         std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", item.c_str(),
                      messageText.c_str(), cl.c_str(), file.c_str(), line.c_str());
         // A host that ends without unloading the library loses nothing.
-        std::fflush(results);
-    } else if (!reportState().resultsPath.empty()) {
-        std::fprintf(stderr, "cannot open %s\n", reportState().resultsPath.c_str());
-        std::fflush(stderr);
+        if (std::fflush(results) != 0 || std::ferror(results))
+            resultsWriteFailed();
     }
 
     if (level == 1)

@@ -35,8 +35,9 @@
 //   position).
 // - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
 //   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
-//   memberOf), atDeclaration, heldAsMemberOf, classOrInterfaceOf,
-//   superclassChain, sourceText, simpleNameOf, hasStringType.
+//   memberOf), atDeclaration, heldAsMemberOf, atLocalVariableDeclaration,
+//   classOrInterfaceOf, superclassChain, sourceText, simpleNameOf,
+//   hasStringType, sameType.
 // - Test: a table of small Java sources in tests/rules, whose expected
 //   reports stand beside the code as marker comments (tests/rules/
 //   RuleCaseTable.h).
@@ -196,6 +197,17 @@ protected:
     // name); false for none and for a node without a type.
     static bool hasStringType(Node* node);
 
+    // Whether two type nodes stand for the same type: the same primitive
+    // type or class, arrays of the same component type, a qualified name for
+    // the type it names; two placeholders of a class that could not be
+    // found match by name. False when either is none. Every array type and
+    // qualified name written in the source is a node of its own.
+    static bool sameType(Node* a, Node* b);
+
+    // Whether the local variable being visited stands where it is declared
+    // (in a declaration statement), not at a use.
+    bool atLocalVariableDeclaration() const;
+
     // The parser names anonymous classes "1", "2", ... after their enclosing
     // class's count; no identifier of the language begins with a digit, so
     // a class named so is anonymous (a user's class Foo$1 is not).
@@ -267,6 +279,11 @@ private:
 // The report level from TREVIK_VERBOSE, read at the first call: 0 when
 // unset, 2 for exactly "2", 1 for any other value.
 int verboseMode();
+
+// False once the results file of TREVIK_RESULTS_PATH could not be opened or
+// written (told once on standard error), so that the run does not end as
+// if every report had arrived.
+bool resultsFileWritten();
 
 // For tests only: forgets the report level and the results-file path and
 // closes the results file, so that the next report reads the environment

@@ -8,6 +8,7 @@
 #include "semantic/ClassPathEngine.h"
 #include "semantic/LookupClient.h"
 #include "support/Files.h"
+#include "support/StringUtil.h"
 #include "support/vstrtok.h"
 
 #include <climits>
@@ -164,7 +165,7 @@ void scanClassPathEntry(LoadableDictionary& target) {
         ZipPackageScanner scanner(path, target.owningPackage(), &target);
         scanner.scan(unit.entry());
     } else if (target.engine() != nullptr && target.engine()->verbosity() > 0) {
-        std::cerr << "invalid classpath entry \"" << path << "\"" << std::endl;
+        std::cerr << "invalid classpath entry \"" << printableText(path) << "\"" << std::endl;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "semantic/LookupClient.h"
 #include "semantic/ResolveSupport.h"
 #include "semantic/conversions.h"
+#include "support/StackLimit.h"
 
 #include <string>
 
@@ -71,7 +72,14 @@ bool Resolve::interfaceInnermost() const {
     return currentInterface_ != nullptr && classStack_.size() <= interfaceDepth_;
 }
 
+// The resolver's depth guard: where the stack runs short, the node stays
+// as it is and the file is abandoned when its resolution ends.
 Node* Resolve::resolve(Node* node) {
+    if (stackNearlyExhausted()) {
+        noteTooDeep();
+        result_ = node;
+        return node;
+    }
     node->accept(*this);
     return result_;
 }

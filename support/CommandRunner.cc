@@ -118,6 +118,12 @@ bool runThroughResponseFile(const Argv& arguments, unsigned flags, std::string& 
 // mayUseResponse is off for the command that names the response file, so a
 // long program name cannot lead to a response file for the response file.
 bool runOnce(const Argv& arguments, unsigned flags, std::string& outputFile, bool mayUseResponse) {
+    // Before the first temporary file, so that a failure that ends the
+    // process takes the files made so far with it.
+    if (!exitCleanUpRegistered) {
+        exitCleanUpRegistered = true;
+        std::atexit(killMyChildren);
+    }
     outputFile.clear();
     if (flags & VERBOSE)
         std::cout << commandLineText(arguments) << std::endl;
@@ -174,10 +180,6 @@ bool runOnce(const Argv& arguments, unsigned flags, std::string& outputFile, boo
         errors.remove();
         outputFile.clear();
         return false;
-    }
-    if (!exitCleanUpRegistered) {
-        exitCleanUpRegistered = true;
-        std::atexit(killMyChildren);
     }
 
     bool ended = false;

@@ -45,7 +45,7 @@ std::string commandLineText(const Argv& arguments);
 // The exit code of the last command that failed with RETURN_ERRORS.
 unsigned long lastCommandExitCode();
 
-// Run at process exit (registered by the first command started): waits up
+// Run at process exit (registered by the first command run): waits up
 // to five seconds for a child still running, then removes the output file
 // and response file still recorded.
 void killMyChildren();

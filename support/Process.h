@@ -113,7 +113,8 @@ public:
     explicit Process(const NewProcessArgs& args);
     explicit Process(const Argv& argv);
     explicit Process(const std::string& commandLine);
-    // This process.
+    // This process: always running, so a poll finds it so and wait throws
+    // rather than wait for ever; kill ends it with status 1.
     static Process current();
 
     // Ends the child at once (SIGKILL); nothing once it has ended.

@@ -60,9 +60,14 @@ void ProcessBase::sendInterrupt() {
 void ProcessBase::waitFor(unsigned long milliseconds) {
     if (finished_)
         return;
-    // Waiting for oneself would never end.
-    if (current_)
-        fail(246, "WaitForSingleObject", ECHILD);
+    // This process is still running at the end of any wait with a limit;
+    // waiting for it without one would never end.
+    if (current_) {
+        if (milliseconds == waitForever)
+            fail(246, "WaitForSingleObject", ECHILD);
+        platformSleepMilliseconds(milliseconds);
+        return;
+    }
     unsigned long waited = 0;
     for (;;) {
         bool ended = false;

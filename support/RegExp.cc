@@ -1,6 +1,7 @@
 #include "support/RegExp.h"
 
 #include "platform/Process.h"
+#include "support/StringUtil.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -137,8 +138,8 @@ void RegExpRep::regerror(const char* message) {
         return;
     }
     std::fprintf(stderr, "RegExpRep::regerror called: %s\n", message);
-    std::fprintf(stderr, "\toriginal regex: '%s'\n", pattern.c_str());
-    std::fprintf(stderr, "\tlast match: '%s'\n", lastSubject.c_str());
+    std::fprintf(stderr, "\toriginal regex: '%s'\n", printableText(pattern).c_str());
+    std::fprintf(stderr, "\tlast match: '%s'\n", printableText(lastSubject).c_str());
     std::fprintf(stderr, "exiting ...\n");
     platformExit(1);
 }

@@ -1,5 +1,6 @@
 #include "support/RegistryKeyStore.h"
 
+#include "platform/RawFile.h"
 #include "platform/RegistryFile.h"
 #include "support/Files.h"
 #include "support/StringUtil.h"
@@ -354,19 +355,39 @@ void parse(Registry& registry, const std::string& text) {
     }
 }
 
-// The whole file; false when it cannot be read.
+// Registry text is small; a larger file is refused rather than read.
+const long long largestRegistryFile = 64LL << 20;
+
+// The whole file; false when it cannot be read. Only a regular file of a
+// sane size is read: a device or a pipe could give text without end or
+// none for ever.
 bool readWhole(const std::string& path, std::string& text) {
     text.clear();
-    std::FILE* file = openFileForReading(path, "rb");
-    if (file == nullptr)
+    int fd = platformOpenRawFile(path);
+    if (fd < 0)
         return false;
-    char piece[65536];
-    size_t n;
-    while ((n = std::fread(piece, 1, sizeof piece, file)) > 0)
-        text.append(piece, n);
-    bool ok = std::ferror(file) == 0;
-    std::fclose(file);
+    long long length = 0;
+    bool ok = platformRawFileLength(fd, length) && length <= largestRegistryFile;
+    if (ok) {
+        text.resize(static_cast<size_t>(length));
+        ok = platformReadRawFile(fd, 0, text.data(), text.size());
+    }
+    platformCloseRawFile(fd);
+    if (!ok)
+        text.clear();
     return ok;
+}
+
+// Why the file named by TREVIK_REGISTRY is not read at all; empty when it
+// may be.
+std::string refusal(const PlatformFileStamp& stamp) {
+    if (!stamp.exists)
+        return "";
+    if (!stamp.regular)
+        return "is not a regular file";
+    if (stamp.size > largestRegistryFile)
+        return "is larger than 64 MB";
+    return "";
 }
 
 void writeKey(const Node& node, const std::string& fullName, std::string& text) {
@@ -404,6 +425,17 @@ void loadFile(Store& s, const std::string& name) {
     s.stamp = platformFileStamp(name);
     s.checkedAt = nowNanoseconds();
     s.loaded = true;
+    const std::string refused = refusal(s.stamp);
+    if (!refused.empty()) {
+        // Told once for each time the file changes; it is never replaced.
+        std::fprintf(stderr, "Registry file %s %s: the registry is empty\n", name.c_str(),
+                     refused.c_str());
+        std::fflush(stderr);
+        s.text.clear();
+        s.file.clear();
+        s.file.writable = false;
+        return;
+    }
     if (readWhole(name, s.text)) {
         parse(s.file, s.text);
     } else {
@@ -422,7 +454,8 @@ Registry& currentRegistry() {
     PlatformFileStamp now = platformFileStamp(name);
     if (!s.loaded || name != s.fileName || !(now == s.stamp)) {
         loadFile(s, name);
-    } else if (now.exists && now.modifiedNanoseconds + racyNanoseconds >= s.checkedAt) {
+    } else if (now.exists && refusal(now).empty() &&
+               now.modifiedNanoseconds + racyNanoseconds >= s.checkedAt) {
         std::string text;
         if (!readWhole(name, text) || text != s.text)
             loadFile(s, name);

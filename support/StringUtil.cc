@@ -31,6 +31,23 @@ std::string escapeText(const std::string& text) {
     return result;
 }
 
+std::string printableText(const std::string& text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte <= 126) {
+            result += c;
+        } else {
+            result += "\\u00";
+            result += digits[byte >> 4];
+            result += digits[byte & 15];
+        }
+    }
+    return result;
+}
+
 std::string quoteText(const std::string& text) {
     return "\"" + escapeText(text) + "\"";
 }

@@ -25,6 +25,18 @@ struct Window {
 Window window;
 std::deque<std::uint32_t> userMessages;
 unsigned long replyTimeout = 10000;
+// The viewers this process started, until they are seen to have ended.
+std::vector<long> startedViewers;
+
+// A viewer that has ended is taken back, so that it does not stay behind
+// as a zombie; one that outlives this process is left to the system.
+void reapStartedViewers() {
+    std::erase_if(startedViewers, [](long pid) {
+        bool ended = false;
+        PlatformChildEnd end;
+        return !platformWaitChild(pid, false, ended, end) || ended;
+    });
+}
 
 void closeWindow() {
     if (window.socket >= 0)
@@ -79,6 +91,7 @@ std::string viewerWindowSocket(const std::string& windowClass, const std::string
 }
 
 bool findViewerWindow(const std::string& windowClass, const std::string& title) {
+    reapStartedViewers();
     const std::string name = viewerWindowSocket(windowClass, title);
     if (name.empty())
         return false;
@@ -152,7 +165,11 @@ bool startViewerProgram(const std::string& program) {
     start.output = -1;
     start.error = -1;
     start.newSession = true;
-    return platformStartChild(start) >= 0;
+    const long pid = platformStartChild(start);
+    if (pid < 0)
+        return false;
+    startedViewers.push_back(pid);
+    return true;
 }
 
 void setViewerReplyTimeout(unsigned long milliseconds) {

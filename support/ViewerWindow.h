@@ -28,7 +28,8 @@ bool sendViewerCopyData(const std::string& windowClass, const std::string& title
 // ones; false when none is waiting.
 bool peekViewerUserMessage(std::uint32_t& value);
 // Starts the viewer program detached, in a session of its own with its
-// standard streams on /dev/null; false when it cannot be started.
+// standard streams on /dev/null; false when it cannot be started. A viewer
+// that ends while this process still looks for windows is taken back.
 bool startViewerProgram(const std::string& program);
 
 // 10 seconds unless a test chooses less.

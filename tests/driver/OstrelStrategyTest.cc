@@ -374,3 +374,27 @@ TEST_F(OstrelStrategyTest, StartsTheViewerWhenItsWindowIsMissing) {
     EXPECT_EQ(packets[1].bytes, directoryBytes());
     EXPECT_EQ(packets[5].bytes, tag);
 }
+
+// A viewer program that hands over to the viewer and ends is taken back
+// rather than left behind as a zombie of this process.
+TEST_F(OstrelStrategyTest, AViewerProgramThatEndsIsTakenBack) {
+    const std::string pidFile = bin.file("launcher.pid");
+    placeViewerProgram("echo $$ > '" + pidFile + "'\n'" + LINTARA_OSTREL_STANDIN +
+                       "' --once --log '" + bin.file("viewer.log") + "' &");
+    std::unique_ptr<OstrelStrategy> link = connect();
+    ASSERT_TRUE(link->connected());
+    std::string pid = fileContents(pidFile);
+    while (!pid.empty() && pid.back() == '\n')
+        pid.pop_back();
+    const std::string stat = "/proc/" + pid + "/stat";
+    // Its state, the letter after its name in parentheses; 0 once it is gone.
+    auto state = [&stat] {
+        const std::string text = fileContents(stat);
+        const std::size_t close = text.rfind(") ");
+        return close == std::string::npos ? '\0' : text[close + 2];
+    };
+    for (int i = 0; i < 500 && state() != 'Z' && state() != '\0'; ++i)
+        Timeout(10).sleep();
+    link->print(CountedRef<Message>(new JavaMessage(false, "report")));
+    EXPECT_EQ(state(), '\0');
+}

@@ -1,14 +1,17 @@
 #include "driver/Strategies.h"
 #include "driver/ErrorMessages.h"
 #include "driver/MessageStrategy.h"
+#include "driver/ReportFile.h"
 #include "tests/driver/TestMessages.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,26 +33,6 @@ CountedRef<MessageFormat> bracketed() {
     return makeSequenceFormat(
         {makeTextFormat("<"), makeFieldFormat("message"), makeTextFormat(">")});
 }
-
-// A private directory per test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("lintara-driver-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const char* name) const { return (path_ / name).string(); }
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -101,42 +84,118 @@ TEST(StreamStrategy, StandardOutputAndStandardError) {
     }
 }
 
-TEST(StreamStrategy, ReportFileTruncatedOrAppended) {
+std::unique_ptr<ReportFile> openReport(const std::string& path, bool overwrite) {
+    std::string reason;
+    std::unique_ptr<ReportFile> file = ReportFile::open(path, overwrite, reason);
+    EXPECT_NE(file, nullptr) << path << ": " << reason;
+    return file;
+}
+
+// Overwritten, the old report stands until the run puts the new one in its
+// place; appended, each message reaches the file as it is written.
+TEST(ReportFile, ReplacedWhenCommittedOrAppended) {
     TempDir dir;
     struct Case {
         bool overwrite;
-        const char* expected;
-    } cases[] = {{true, "<new>\n"}, {false, "old line\n<new>\n"}};
+        const char* whileWriting;
+        const char* committed;
+    } cases[] = {{true, "old line\n", "<new>\n"},
+                 {false, "old line\n<new>\n", "old line\n<new>\n"}};
     for (const Case& c : cases) {
         std::string path = dir.file("report.txt");
         writeFile(path, "old line\n");
         {
-            std::unique_ptr<std::ofstream> file = openReportFile(path, c.overwrite);
-            ASSERT_TRUE(file->is_open());
+            std::unique_ptr<ReportFile> file = openReport(path, c.overwrite);
             StreamStrategy strategy(file.get(), bracketed());
             strategy.print(text("new"));
-            // Each message is flushed as it is written.
-            EXPECT_EQ(contents(path), c.expected) << "overwrite " << c.overwrite;
+            EXPECT_EQ(contents(path), c.whileWriting) << "overwrite " << c.overwrite;
+            std::string reason;
+            EXPECT_TRUE(file->commit(reason)) << reason;
+            EXPECT_EQ(contents(path), c.committed) << "overwrite " << c.overwrite;
+            // Later reports go on into the same file.
+            strategy.print(text("later"));
+            EXPECT_EQ(strategy.writeError(), 0);
         }
-        EXPECT_EQ(contents(path), c.expected) << "overwrite " << c.overwrite;
+        EXPECT_EQ(contents(path), std::string(c.committed) + "<later>\n");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.txt"});
     }
     std::string fresh = dir.file("fresh.txt");
-    std::unique_ptr<std::ofstream> file = openReportFile(fresh, false);
-    StreamStrategy(file.get(), bracketed()).print(text("first"));
+    {
+        std::unique_ptr<ReportFile> file = openReport(fresh, true);
+        StreamStrategy(file.get(), bracketed()).print(text("first"));
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+        std::string reason;
+        EXPECT_TRUE(file->commit(reason));
+    }
     EXPECT_EQ(contents(fresh), "<first>\n");
 }
 
-TEST(StreamStrategy, UnopenableReportFileSwallowsTheText) {
+// A run that never ends (an exception, an exit on the way) leaves the old
+// report and no temporary.
+TEST(ReportFile, UncommittedReportLeavesTheOldOne) {
     TempDir dir;
-    for (const std::string& path : {dir.path(), dir.file("missing/report.txt")}) {
-        std::unique_ptr<std::ofstream> file = openReportFile(path, true);
-        EXPECT_FALSE(file->is_open()) << path;
-        StreamStrategy strategy(file.get(), bracketed());
-        strategy.print(text("lost"));
-        EXPECT_TRUE(file->fail());
+    std::string path = dir.file("report.txt");
+    writeFile(path, "old line\n");
+    {
+        std::unique_ptr<ReportFile> file = openReport(path, true);
+        StreamStrategy(file.get(), bracketed()).print(text("lost"));
+        EXPECT_EQ(namesIn(dir.path()).size(), 2u);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+    EXPECT_EQ(contents(path), "old line\n");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+// The file a link names is replaced and the link stays; the new file keeps
+// the old one's permissions.
+TEST(ReportFile, LinkFollowedAndPermissionsKept) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    std::string real = dir.file("real.txt");
+    writeFile(real, "old\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string link = dir.file("link.txt");
+    fs::create_symlink(real, link);
+    {
+        std::unique_ptr<ReportFile> file = openReport(link, true);
+        StreamStrategy(file.get(), bracketed()).print(text("new"));
+        std::string reason;
+        EXPECT_TRUE(file->commit(reason));
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(real), "<new>\n");
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ReportFile, FailuresGiveTheSystemsReason) {
+    TempDir dir;
+    struct Case {
+        std::string path;
+        bool overwrite;
+        const char* reason;
+    } cases[] = {
+        {dir.path(), true, "Is a directory"},
+        {dir.file("missing/report.txt"), true, "No such file or directory"},
+        {dir.file("missing/report.txt"), false, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_EQ(ReportFile::open(c.path, c.overwrite, reason), nullptr) << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+
+    // A device is written where it is; what it refuses is told at the end.
+    for (bool overwrite : {true, false}) {
+        std::unique_ptr<ReportFile> full = openReport("/dev/full", overwrite);
+        ASSERT_NE(full, nullptr);
+        StreamStrategy strategy(full.get(), bracketed());
+        strategy.print(text("lost"));
+        EXPECT_EQ(strategy.writeError(), ENOSPC);
+        std::string reason;
+        EXPECT_FALSE(full->commit(reason));
+        EXPECT_EQ(reason, "No space left on device");
+    }
 }
 
 TEST(StreamStrategy, LongOutputIsWrittenFully) {
@@ -146,10 +205,12 @@ TEST(StreamStrategy, LongOutputIsWrittenFully) {
     TempDir dir;
     std::string path = dir.file("big.txt");
     {
-        std::unique_ptr<std::ofstream> file = openReportFile(path, true);
+        std::unique_ptr<ReportFile> file = openReport(path, true);
         StreamStrategy strategy(file.get(), makeFieldFormat("message"));
         strategy.print(text(big));
         strategy.print(text(big));
+        std::string reason;
+        EXPECT_TRUE(file->commit(reason));
     }
     EXPECT_EQ(contents(path), big + "\n" + big + "\n");
 

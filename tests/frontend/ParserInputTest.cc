@@ -2,6 +2,7 @@
 // errors, files that cannot be opened, deep nesting, and the inputs that
 // once found faults; and the fields of its messages.
 #include "ParserTestEngine.h"
+#include "support/StackLimit.h"
 
 #include <filesystem>
 
@@ -138,10 +139,15 @@ TEST_F(ParserInput, DeepNestingGrowsTheStacks) {
     EXPECT_NE(parser_->root(), nullptr);
 }
 
-TEST_F(ParserInput, NestingBeyondTheStackLimitIsAStackOverflow) {
+// The parser's stack holds what the thread's stack lets the later walks
+// take, at most 1,000,000 entries; a file nested deeper is abandoned as one
+// with a syntax error, with a line that names it.
+TEST_F(ParserInput, NestingBeyondTheStackLimitIsAbandoned) {
+    EXPECT_GE(parserStackLimit(), 10000);
+    EXPECT_LE(parserStackLimit(), 1000000);
     std::string source = "class A { int x = " + std::string(1100000, '(');
     EXPECT_TRUE(parse(source));
-    EXPECT_EQ(syntaxOutput, "yacc stack overflow\n");
+    EXPECT_EQ(syntaxOutput, "Nesting too deep, file skipped: " + testPath("Test.java") + "\n");
     EXPECT_EQ(parser_->root(), nullptr);
 }
 
@@ -173,7 +179,8 @@ TEST_F(ParserInput, RegressionInputs) {
         testing::internal::CaptureStderr();
         parser_->parse(entry.path().string());
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(err.empty() || err == "syntax error\n" || err == "yacc stack overflow\n")
+        EXPECT_TRUE(err.empty() || err == "syntax error\n" ||
+                    err == "Nesting too deep, file skipped: " + entry.path().string() + "\n")
             << entry.path() << ": " << err;
         ++count;
     }

@@ -24,6 +24,7 @@ struct E2EFile {
     bool executable = false;
     // When set, the file is a symbolic link to this path instead.
     std::string linkTo = "";
+    bool readOnly = false;
 };
 
 struct E2ECase {
@@ -38,6 +39,12 @@ struct E2ECase {
     // have made.
     std::vector<std::pair<std::string, std::string>> resultFiles = {};
     std::vector<std::string> absentFiles = {};
+    // Run through this program first ("/bin/sh", "-c", script: the script's
+    // $0 is lintara, "$@" its arguments), for the faults a run meets.
+    std::vector<std::string> launcher = {};
+    // When not empty: every name the case's directory holds afterwards
+    // (".home" included), so that nothing was left behind.
+    std::vector<std::string> listing = {};
 };
 
 inline void PrintTo(const E2ECase& c, std::ostream* out) {
@@ -45,6 +52,9 @@ inline void PrintTo(const E2ECase& c, std::ostream* out) {
 }
 
 class EndToEnd : public testing::TestWithParam<E2ECase> {};
+
+// Runs the case and checks what it must show.
+void expectCase(const E2ECase& c);
 
 // For INSTANTIATE_TEST_SUITE_P: the case's name.
 std::string e2eCaseName(const testing::TestParamInfo<E2ECase>& info);
@@ -55,3 +65,12 @@ std::string bannerText(const std::string& patchLevel = "");
 std::string usageText();
 // The summary block of a run with these counts (none by default).
 std::string summaryText(int linesParsed, int filesParsed, const MetricTotals& counts = {});
+
+// The test user library's report of one class, in the plain rule layout;
+// the library is found through this variable.
+std::string userReport(const std::string& file, int line, const std::string& className);
+inline const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
+// What the counting rules find in the cases' A.java: a class with one field.
+inline const MetricTotals inA{.numClasses = 1, .numFields = 1};
+// The arguments after "-classpath" with the test class library.
+std::vector<std::string> withClasses(std::vector<std::string> arguments);

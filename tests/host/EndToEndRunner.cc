@@ -3,6 +3,7 @@
 #include "platform/Spawn.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,9 @@ void writeCaseFile(const std::string& dir, const E2EFile& file, const Places& pl
     std::ofstream(path, std::ios::binary) << places(content);
     if (file.executable)
         fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+    if (file.readOnly)
+        fs::permissions(path,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 } // namespace
@@ -103,8 +107,23 @@ std::string summaryText(int linesParsed, int filesParsed, const MetricTotals& co
            "\n    Number of Files Parsed:       " + six(filesParsed) + "\n    \n";
 }
 
+std::string userReport(const std::string& file, int line, const std::string& className) {
+    return "[" + file + ":" + std::to_string(line) +
+           "] Classes seen by the user library\n"
+           "   Possible Violation: Torvane item 90 in class " +
+           className + "\n   a class of " + file + "\n\n";
+}
+
+std::vector<std::string> withClasses(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"-classpath", "{classlib}"});
+    return arguments;
+}
+
 TEST_P(EndToEnd, PrintsExactlyThis) {
-    const E2ECase& c = GetParam();
+    expectCase(GetParam());
+}
+
+void expectCase(const E2ECase& c) {
     TempDir work;
     TempDir captures;
     const std::string dir = std::filesystem::canonical(work.path()).string();
@@ -115,6 +134,11 @@ TEST_P(EndToEnd, PrintsExactlyThis) {
     PlatformSpawn spawn;
     spawn.program = LINTARA_HOST_PROGRAM;
     spawn.arguments.push_back("lintara");
+    if (!c.launcher.empty()) {
+        spawn.program = c.launcher.front();
+        spawn.arguments = c.launcher;
+        spawn.arguments.push_back(LINTARA_HOST_PROGRAM);
+    }
     for (const std::string& argument : c.arguments)
         spawn.arguments.push_back(places(argument));
     std::filesystem::create_directories(dir + "/.home");
@@ -138,4 +162,7 @@ TEST_P(EndToEnd, PrintsExactlyThis) {
     }
     for (const std::string& name : c.absentFiles)
         EXPECT_FALSE(std::filesystem::exists(dir + "/" + name)) << name;
+    if (!c.listing.empty()) {
+        EXPECT_EQ(namesIn(dir), c.listing);
+    }
 }

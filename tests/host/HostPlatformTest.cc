@@ -4,6 +4,7 @@
 #include "platform/Spawn.h"
 #include "platform/Thread.h"
 
+#include "tests/host/EndToEnd.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -76,11 +78,6 @@ TEST(UserLibraryTest, MissingLibraryGivesTheLinkerText) {
 // path from the environment: the program and the library are copied to a
 // directory of their own, away from the build tree.
 TEST(UserLibraryTest, FoundBesideTheLibrary) {
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer intercepts dlopen, so the search runs from its
-    // runtime's path list instead of libtevo.so's.
-    GTEST_SKIP() << "dlopen is intercepted under AddressSanitizer";
-#endif
     namespace fs = std::filesystem;
     TempDir place;
     const fs::path program(LINTARA_HOST_PROGRAM);
@@ -109,4 +106,41 @@ TEST(UserLibraryTest, FoundBesideTheLibrary) {
     std::ostringstream text;
     text << out.rdbuf();
     EXPECT_EQ(text.str(), "user library: A.java\n");
+}
+
+// A shared object cut short (a copy that did not finish) is refused before
+// the loader maps it, which would fault on the missing pages; the run goes
+// on without it, as without any user library, and says why at verbosity 2.
+TEST(UserLibraryTest, TruncatedLibraryIsAFailedLoad) {
+    std::ifstream in(std::string(LINTARA_USER_LIBRARY_DIR) + "/libuserVisitors.so",
+                     std::ios::binary);
+    std::string library((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(library.size(), 16384u);
+    E2ECase c{"TruncatedUserLibrary",
+              {"-classpath", "{classlib}", "-Zoi", "summaryreport off", "A.java"},
+              {{"A.java", "@A.java"}, {"lib/libuserVisitors.so", library.substr(0, 9000)}},
+              {{"LD_LIBRARY_PATH", "{dir}/lib"}},
+              "",
+              "",
+              0};
+    expectCase(c);
+    c.arguments.insert(c.arguments.begin(), {"-Zvm", "-Zvm"});
+    c.err = "Lintara for Java 1.2 () \n"
+            "Constructing parser... \n"
+            "LintaraJava parsing ... \n"
+            "Classpath directories:\n"
+            "  {classlib}\n"
+            "parsing {dir}/A.java\n"
+            "resolving {dir}/A.java\n"
+            "loading java/lang/Object.class ({classlib})\n"
+            "{dir}/lib/libuserVisitors.so: segment past the end of the file\n"
+            "checking for rule violations in {dir}/A.java\n";
+    expectCase(c);
+    // Too short for its header, or not a shared object at all.
+    c.arguments.erase(c.arguments.begin(), c.arguments.begin() + 2);
+    c.err = "";
+    for (const char* content : {"\177EL", "#!/bin/sh\n"}) {
+        c.files[1].content = content;
+        expectCase(c);
+    }
 }

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The user library's report of one class, in the plain rule layout.
-std::string userReport(const std::string& file, int line, const std::string& className) {
-    return "[" + file + ":" + std::to_string(line) +
-           "] Classes seen by the user library\n"
-           "   Possible Violation: Torvane item 90 in class " +
-           className + "\n   a class of " + file + "\n\n";
-}
-
 std::string levelTwo(const std::string& file, int line, const std::string& className) {
     return "message = [a class of " + file + "]\nfile = [{dir}/" + file + "]\nline = [" +
            std::to_string(line) + "]\ncl = [" + className + "]\nitem = [90]\ned = []\nsev = []\n";
@@ -26,17 +18,10 @@ std::string results(const std::string& file, int line, const std::string& classN
 
 const E2EFile fileA{"A.java", "@A.java"};
 const E2EFile fileBC{"BC.java", "@BC.java"};
-// What the counting rules find in A.java (a class with one field), in
-// BC.java (two classes) and in both.
-const MetricTotals inA{.numClasses = 1, .numFields = 1};
+// What the counting rules find in BC.java (two classes) and in A.java and
+// BC.java together.
 const MetricTotals inBC{.numClasses = 2};
 const MetricTotals inAandBC{.numClasses = 3, .numFields = 1};
-const std::pair<std::string, std::string> userLibrary{"LD_LIBRARY_PATH", "{userlib}"};
-
-std::vector<std::string> withClasses(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-classpath", "{classlib}"});
-    return arguments;
-}
 
 std::vector<E2ECase> runCases() {
     // Assigned to an array element: the built-in rules walk it and find
@@ -278,8 +263,9 @@ std::vector<E2ECase> runCases() {
          {fileA},
          {userLibrary, {"TREVIK_RESULTS_PATH", "{dir}/missing/results.txt"}},
          "user library: A.java\n",
-         "cannot open {dir}/missing/results.txt\n" + userReport("A.java", 1, "A"),
-         0},
+         "cannot open {dir}/missing/results.txt: No such file or directory\n" +
+             userReport("A.java", 1, "A"),
+         1},
         // The last entry that matches decides.
         {"SuppressAndUnsuppressWithPatterns",
          withClasses({"-Zoi", "suppress item 9?", "-Zoi", "unsuppress class ?", "-Zoi",

@@ -110,12 +110,14 @@ protected:
                     << "class not declared in " << home << ": " << describe(report);
             }
             // Rules 34 to 36 report each variable a loop body declares with
-            // one text: int a, b; gives two equal reports.
-            const bool perDeclarator =
-                report.item == "34" || report.item == "35" || report.item == "36";
-            EXPECT_TRUE(
-                seen.emplace(report.file, report.line, report.item, report.message).second ||
-                perDeclarator)
+            // one text (int a, b; gives two equal reports), and rules 55, 62,
+            // 63 and 64 each finding at the statement that holds it, so two
+            // findings of one statement are two equal reports.
+            static const std::set<std::string> repeatable = {"34", "35", "36", "55",
+                                                             "62", "63", "64"};
+            if (repeatable.count(report.item) != 0)
+                continue;
+            EXPECT_TRUE(seen.emplace(report.file, report.line, report.item, report.message).second)
                 << "reported twice in the check of " << checked << ": " << describe(report);
         }
     }
@@ -371,6 +373,59 @@ const std::vector<JavaSource> crossUses = {
                      "    class Fault extends BadError {\n"
                      "    }\n"
                      "}\n"},
+    {"Tools.java", "import java.lang.String;\n"
+                   "public class Tools extends Base {\n"
+                   "    public static final int maxDepth = Base.LIMIT + Other.total;\n"
+                   "    int depth;\n"
+                   "    public Tools(int depth) {\n"
+                   "        this.depth = depth;\n"
+                   "        prepare();\n"
+                   "        int n = Other.total + Derived.level + Tools.maxDepth;\n"
+                   "    }\n"
+                   "    void prepare() {\n"
+                   "        StringBuffer text = new StringBuffer(Shape.NAME);\n"
+                   "        Other other = new Other();\n"
+                   "        other.twice(Base.twice(2));\n"
+                   "        int b = Base.count;\n"
+                   "        text.length();\n"
+                   "    }\n"
+                   "    public int aera() {\n"
+                   "        return size + Tools.maxDepth;\n"
+                   "    }\n"
+                   "}\n"},
+    {"Operators.java", "public class Operators extends Base {\n"
+                       "    int x, y;\n"
+                       "    void loops() {\n"
+                       "    }\n"
+                       "    public Operators() {\n"
+                       "        x = x + Base.count;\n"
+                       "        x = y = Shape.SIDES;\n"
+                       "    }\n"
+                       "    void loops(int n, double d) {\n"
+                       "        String s;\n"
+                       "        s = Shape.NAME + \"=\" + 1 + 2;\n"
+                       "        int k = Base.LIMIT;\n"
+                       "        for (int i = 0; i < k; i++) {\n"
+                       "            k = Derived.level;\n"
+                       "        }\n"
+                       "        long l = Base.count;\n"
+                       "        x = (int) l;\n"
+                       "        if (d == Other.total) {\n"
+                       "            x = 0;\n"
+                       "        }\n"
+                       "        switch (n) {\n"
+                       "        caseA:\n"
+                       "            break;\n"
+                       "        }\n"
+                       "    }\n"
+                       "    public static void main(String[] args) {\n"
+                       "        new Operators().loops(Base.twice(1), Other.total);\n"
+                       "    }\n"
+                       "    void after() {\n"
+                       "    }\n"
+                       "    void loops(long l) {\n"
+                       "    }\n"
+                       "}\n"},
 };
 
 TEST_F(AllRulesInvariant, ClassesUsedAcrossFilesAreExaminedOnlyWhereDeclared) {

@@ -23,34 +23,10 @@ protected:
         CountingStrategy counter;
         JavaMessageStrategy reportChannel(&counter);
         walked = 0;
-        for (const char* folder : corpusFolders) {
-            // A parser or resolver error drops the trees of the files
-            // resolved after it (a name the test library lacks does that),
-            // so each folder has a channel of its own.
-            std::ostringstream parserOut;
-            StreamStrategy parserStream(&parserOut, makeParserLayout());
-            JavaMessageStrategy parserChannel(&parserStream);
-            const std::string base = corpusRoot + folder + "/";
-            JavaParseEngine engine(parserChannel, true);
-            addCorpusFolder(engine, library, base);
-            engine.setParserWarnings(false);
-            EXPECT_TRUE(engine.run()) << folder << "\n" << parserOut.str();
-            for (int i = 0; i < engine.numFiles(); ++i) {
-                ParseTree* tree = engine.parseTree(i);
-                if (tree == nullptr || tree->root() == nullptr)
-                    continue;
-                ++walked;
-                RuleArguments arguments{engine.fileName(i), reportChannel, suppressions, false,
-                                        naming};
-                for (const NumberedRule& numbered : rules) {
-                    std::unique_ptr<RuleVisitor> rule = numbered.construct(arguments);
-                    tree->root()->accept(*rule);
-                    EXPECT_EQ(rule->parentCount(), 0) << engine.fileName(i);
-                    EXPECT_FALSE(rule->inExpression()) << engine.fileName(i);
-                    EXPECT_EQ(rule->insideFunction(), 0) << engine.fileName(i);
-                }
-            }
-        }
+        forEachCorpusFile(library, [&](JavaParseEngine& engine, int i) {
+            ++walked;
+            walkBalanced(engine, i, rules, reportChannel);
+        });
         std::cout << walked << " files walked\n";
         for (const NumberedRule& rule : rules) {
             const std::string item = std::to_string(rule.number);

@@ -50,34 +50,21 @@ protected:
         std::map<int, int> counts;
         for (const NumberedRule& rule : rules)
             counts[rule.number] = 0;
-        for (const char* folder : corpusFolders) {
-            const std::string base = corpusRoot + folder + "/";
-            ReportCounter counter;
-            JavaMessageStrategy channel(&counter);
-            std::ostringstream parserOut;
-            StreamStrategy parserStream(&parserOut, makeParserLayout());
-            JavaMessageStrategy parserChannel(&parserStream);
-            JavaParseEngine engine(parserChannel, true);
-            addCorpusFolder(engine, library, base);
-            engine.setParserWarnings(false);
-            EXPECT_TRUE(engine.run()) << folder << "\n" << parserOut.str();
-            for (int i = 0; i < engine.numFiles(); ++i) {
-                ParseTree* tree = engine.parseTree(i);
-                if (tree == nullptr || tree->root() == nullptr)
-                    continue;
-                RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
-                for (const NumberedRule& rule : rules) {
-                    counter.reports.clear();
-                    std::unique_ptr<RuleVisitor> visitor = rule.construct(arguments);
-                    tree->root()->accept(*visitor);
-                    counts[rule.number] += static_cast<int>(counter.reports.size());
-                    for (const auto& [file, item] : counter.reports) {
-                        EXPECT_EQ(file, engine.fileName(i)) << "rule " << rule.number;
-                        EXPECT_EQ(item, std::to_string(rule.number));
-                    }
+        ReportCounter counter;
+        JavaMessageStrategy channel(&counter);
+        forEachCorpusFile(library, [&](JavaParseEngine& engine, int i) {
+            RuleArguments arguments{engine.fileName(i), channel, suppressions, false, naming};
+            for (const NumberedRule& rule : rules) {
+                counter.reports.clear();
+                std::unique_ptr<RuleVisitor> visitor = rule.construct(arguments);
+                engine.parseTree(i)->root()->accept(*visitor);
+                counts[rule.number] += static_cast<int>(counter.reports.size());
+                for (const auto& [file, item] : counter.reports) {
+                    EXPECT_EQ(file, engine.fileName(i)) << "rule " << rule.number;
+                    EXPECT_EQ(item, std::to_string(rule.number));
                 }
             }
-        }
+        });
         return counts;
     }
 

@@ -1,6 +1,6 @@
 // What the tests over the shared corpus share: where it stands, its folders,
-// the one table of every built-in rule they choose from, and a channel that
-// counts reports by item.
+// the one table of every built-in rule they choose from, a channel that
+// counts reports by item, and a run of chosen rules over every folder.
 #pragma once
 
 #include "rules/Rule04Visitor.h"
@@ -10,8 +10,11 @@
 #include "tests/rules/RuleHarness.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,5 +75,60 @@ protected:
                   [](const NumberedRule& a, const NumberedRule& b) { return a.number < b.number; });
         EXPECT_EQ(rules.size(), numbers.size()) << "a rule number without a rule";
         return rules;
+    }
+
+    // Each rule, built for the file as the driver does, walks its tree and
+    // reports on the channel; every walk ends balanced.
+    void walkBalanced(JavaParseEngine& engine, int file, const std::vector<NumberedRule>& rules,
+                      JavaMessageStrategy& channel) {
+        RuleArguments arguments{engine.fileName(file), channel, suppressions, false, naming};
+        for (const NumberedRule& numbered : rules) {
+            std::unique_ptr<RuleVisitor> rule = numbered.construct(arguments);
+            engine.parseTree(file)->root()->accept(*rule);
+            EXPECT_EQ(rule->parentCount(), 0) << engine.fileName(file);
+            EXPECT_FALSE(rule->inExpression()) << engine.fileName(file);
+            EXPECT_EQ(rule->insideFunction(), 0) << engine.fileName(file);
+        }
+    }
+
+    // Parses and resolves each corpus folder against the library, then
+    // hands each file with a tree to check, with its engine and index. Each
+    // folder has an engine and a parser channel of its own: a resolver error
+    // drops the trees of the files resolved after it.
+    using CorpusFileCheck = std::function<void(JavaParseEngine& engine, int file)>;
+    void forEachCorpusFile(const std::string& library, const CorpusFileCheck& check) {
+        for (const char* folder : corpusFolders) {
+            std::ostringstream parserOut;
+            StreamStrategy parserStream(&parserOut, makeParserLayout());
+            JavaMessageStrategy parserChannel(&parserStream);
+            JavaParseEngine engine(parserChannel, true);
+            addCorpusFolder(engine, library, corpusRoot + folder + "/");
+            engine.setParserWarnings(false);
+            EXPECT_TRUE(engine.run()) << folder << "\n" << parserOut.str();
+            for (int i = 0; i < engine.numFiles(); ++i) {
+                ParseTree* tree = engine.parseTree(i);
+                if (tree != nullptr && tree->root() != nullptr)
+                    check(engine, i);
+            }
+        }
+    }
+
+    // Every rule walks every corpus file balanced; answers the number of
+    // reports of each rule, printed and recorded.
+    std::map<int, int> reportsPerRule(const std::vector<NumberedRule>& rules,
+                                      const std::string& library) {
+        CountingStrategy counter;
+        JavaMessageStrategy reportChannel(&counter);
+        forEachCorpusFile(library, [&](JavaParseEngine& engine, int file) {
+            walkBalanced(engine, file, rules, reportChannel);
+        });
+        std::map<int, int> counts;
+        for (const NumberedRule& rule : rules) {
+            const int n = counter.counts[std::to_string(rule.number)];
+            counts[rule.number] = n;
+            std::cout << "rule " << rule.number << ": " << n << " reports\n";
+            RecordProperty("rule" + std::to_string(rule.number), n);
+        }
+        return counts;
     }
 };

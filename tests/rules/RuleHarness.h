@@ -85,10 +85,12 @@ protected:
         return namingReport<Rule>({{"Test.java", text}});
     }
 
-    // Several rules, each walking every file, in the order given.
+    // Several rules, each walking every file, in the order given; afterRun,
+    // when given, gets the engine between the run and the rules' walks.
     using Constructor = std::unique_ptr<RuleVisitor> (*)(const RuleArguments&);
     std::string reportOf(const std::vector<Constructor>& rules,
-                         const std::vector<JavaSource>& sources) {
+                         const std::vector<JavaSource>& sources,
+                         const std::function<void(JavaParseEngine&)>& afterRun = nullptr) {
         std::ostringstream out;
         StreamStrategy stream(&out, makeRuleLayout(""));
         JavaMessageStrategy reportChannel(&stream);
@@ -97,8 +99,11 @@ protected:
         JavaMessageStrategy parserChannel(&parserStream);
         {
             JavaParseEngine engine(parserChannel, true);
-            if (runSources(engine, sources))
+            if (runSources(engine, sources)) {
+                if (afterRun)
+                    afterRun(engine);
                 walkEachFile(engine, rules, reportChannel);
+            }
         }
         parserOutput = parserOut.str();
         return out.str();

@@ -134,7 +134,13 @@ TEST_F(RuleReportingTest, ResultsFileOpensAtTheFirstUnsuppressedReport) {
 // and reporting goes on.
 TEST_F(RuleReportingTest, UnopenableResultsPath) {
     const std::string missing = dir.file("no/such/dir/results.txt");
-    for (const std::string& path : {missing, dir.path()}) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{missing, "No such file or directory"}, Case{dir.path(), "Is a directory"}}) {
+        const std::string& path = c.path;
         SCOPED_TRACE(path);
         setEnv("TREVIK_VERBOSE", "1");
         setEnv("TREVIK_RESULTS_PATH", path.c_str());
@@ -144,11 +150,26 @@ TEST_F(RuleReportingTest, UnopenableResultsPath) {
         testing::internal::CaptureStderr();
         rule.reportAt("/src/A.java", 1, "one");
         rule.reportAt("/src/A.java", 2, "two");
+        // Told once, with the reason; the run learns that reports were lost.
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "cannot open " + path + "\ncannot open " + path + "\n");
+                  "cannot open " + path + ": " + c.reason + "\n");
         EXPECT_EQ(sink.kept.size(), 2u);
+        EXPECT_FALSE(resultsFileWritten());
     }
     EXPECT_FALSE(fileExists(missing));
+
+    // A device that takes nothing: told once when the first record is lost.
+    setEnv("TREVIK_RESULTS_PATH", "/dev/full");
+    resetRuleReporting();
+    ProbeRule rule("A.java", channel, suppressions);
+    testing::internal::CaptureStderr();
+    rule.reportAt("/src/A.java", 1, "one");
+    rule.reportAt("/src/A.java", 2, "two");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "cannot write /dev/full: No space left on device\n");
+    EXPECT_FALSE(resultsFileWritten());
+    resetRuleReporting();
+    EXPECT_TRUE(resultsFileWritten());
 }
 
 // The path is read at the first unsuppressed report and kept: naming one
@@ -180,7 +201,7 @@ TEST_F(RuleReportingTest, ResultsPathIsReadOnceAndOpenedOnce) {
     ASSERT_TRUE(createDirectory(dir.file("made")));
     rule.reportAt("/src/A.java", 6, "still not written");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "cannot open " + inMissingDir + "\ncannot open " + inMissingDir + "\n");
+              "cannot open " + inMissingDir + ": No such file or directory\n");
     EXPECT_FALSE(fileExists(inMissingDir));
 }
 

@@ -2,6 +2,7 @@
 // recursion, and hierarchies that loop in erroneous sources end.
 #include "ResolveTestSupport.h"
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -75,10 +76,24 @@ std::vector<DeepCase> deepCases() {
 
 class DeepExpressions : public EngineTest, public testing::WithParamInterface<DeepCase> {};
 
+// Runs the work on a thread with a stack of that size: how deep a file may
+// be follows from the stack it is checked on.
+void onStack(std::size_t bytes, const std::function<void()>& work) {
+    ASSERT_TRUE(runOnStack(bytes, work));
+}
+
+// As the host runs it, on a 512 MB stack (instrumented builds take more of
+// it per level than the 8 MB of a test's main thread hold).
+void onHostStack(const std::function<void()>& work) {
+    onStack(std::size_t(512) << 20, work);
+}
+
 TEST_P(DeepExpressions, ResolveToTheirType) {
     write("E.java", std::string("class E {\n  void m() {\n    ") + GetParam().declared +
                         " value =\n" + GetParam().expression + ";\n  }\n}\n");
-    ASSERT_TRUE(run({"E.java"}));
+    bool ran = false;
+    onHostStack([&] { ran = run({"E.java"}); });
+    ASSERT_TRUE(ran);
     EXPECT_EQ(texts(), std::vector<std::string>());
     Node* value = firstInitializer(root("E.java"));
     ASSERT_NE(value, nullptr);
@@ -88,6 +103,78 @@ TEST_P(DeepExpressions, ResolveToTheirType) {
 
 INSTANTIATE_TEST_SUITE_P(Chains, DeepExpressions, testing::ValuesIn(deepCases()),
                          [](const testing::TestParamInfo<DeepCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Deep nesting of each kind the walks recurse on, too deep for a 2 MB
+// stack: the file is abandoned with one line naming it (its tree has no
+// root, as after a syntax error); the other file of the run is resolved,
+// and the same shapes at a depth of 1,000 are not abandoned.
+struct NestingCase {
+    const char* name;
+    std::string (*source)(int depth);
+    int tooDeep = 100000;
+};
+
+std::ostream& operator<<(std::ostream& out, const NestingCase& c) {
+    return out << c.name;
+}
+
+std::string inMethod(const std::string& body) {
+    return "class N {\n  int f(int x) { return x; }\n  int m(boolean b) {\n" + body +
+           "\n    return 0;\n  }\n}\n";
+}
+
+const NestingCase nestingCases[] = {
+    {"Blocks", [](int n) { return inMethod(repeat("{", n) + repeat("}", n)); }},
+    {"Ifs", [](int n) { return inMethod(repeat("if (b) ", n) + ";"); }},
+    {"Loops", [](int n) { return inMethod(repeat("while (b) ", n) + ";"); }},
+    {"Calls",
+     [](int n) { return inMethod("int y = " + repeat("f(", n) + "1" + repeat(")", n) + ";"); }},
+    {"RightHandSums",
+     [](int n) { return inMethod("int y = " + repeat("(1 + ", n) + "1" + repeat(")", n) + ";"); }},
+    {"LeftHandSums", [](int n) { return inMethod("int y = 1" + repeat(" + 1", n * 10) + ";"); }},
+    {"Conditionals", [](int n) { return inMethod("int y = " + repeat("b ? 1 : ", n) + "0;"); }},
+    {"Signs",
+     [](int n) { return inMethod("int y = " + repeat("-(", n) + "1" + repeat(")", n) + ";"); }},
+    {"ArrayInitializers",
+     [](int n) { return inMethod("Object[] y = " + repeat("{", n) + repeat("}", n) + ";"); }},
+    {"Classes",
+     [](int n) { return "class N {\n" + repeat("class C {\n", n) + repeat("}\n", n) + "}\n"; }},
+    // Flat to the parser and the walker, deep to the resolver, which
+    // follows each superclass to its declaration.
+    {"SuperclassChain",
+     [](int n) {
+         std::string text = "class N extends C0 { }\n";
+         for (int i = 0; i < n; ++i)
+             text +=
+                 "class C" + std::to_string(i) + " extends C" + std::to_string(i + 1) + " { }\n";
+         return text + "class C" + std::to_string(n) + " { }\n";
+     },
+     5000},
+};
+
+class DeepNesting : public EngineTest, public testing::WithParamInterface<NestingCase> {};
+
+TEST_P(DeepNesting, TooDeepForTheStackIsAbandoned) {
+    write("N.java", GetParam().source(GetParam().tooDeep));
+    write("Ok.java", "class Ok {\n  int v = 1 + 2;\n}\n");
+    bool ran = false;
+    testing::internal::CaptureStderr();
+    onStack(std::size_t(2) << 20, [&] { ran = run({"N.java", "Ok.java"}); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Nesting too deep, file skipped: " + path("N.java") + "\n");
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(root("N.java"), nullptr);
+    EXPECT_NE(root("Ok.java"), nullptr);
+
+    write("N.java", GetParam().source(1000));
+    ASSERT_TRUE(run({"N.java"}));
+    EXPECT_NE(root("N.java"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DeepNesting, testing::ValuesIn(nestingCases),
+                         [](const testing::TestParamInfo<NestingCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -98,18 +98,23 @@ std::string standInSocketPath(const std::string& directory) {
 }
 
 OstrelStandIn::OstrelStandIn(StandInOptions options) : options_(std::move(options)) {
+    // Bound under a name of its own and renamed once it listens, so that
+    // whoever sees the socket can connect to it.
+    const std::string binding = options_.socketPath + ".binding";
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (options_.socketPath.size() >= sizeof address.sun_path)
+    if (binding.size() >= sizeof address.sun_path)
         return;
-    std::memcpy(address.sun_path, options_.socketPath.c_str(), options_.socketPath.size() + 1);
-    ::unlink(options_.socketPath.c_str());
+    std::memcpy(address.sun_path, binding.c_str(), binding.size() + 1);
+    ::unlink(binding.c_str());
     listener_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (listener_ < 0)
         return;
     if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 8) != 0) {
+        ::listen(listener_, 8) != 0 ||
+        std::rename(binding.c_str(), options_.socketPath.c_str()) != 0) {
         ::close(listener_);
+        ::unlink(binding.c_str());
         listener_ = -1;
     }
 }

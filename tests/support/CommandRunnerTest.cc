@@ -1,3 +1,4 @@
+#include "support/FileDescriptor.h"
 #include "support/Files.h"
 
 #include "TestSupport.h"
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+// The test limits the descriptors a process may open.
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -245,4 +249,38 @@ TEST_F(CommandRunnerTest, TheResponseFileGoesWhenTheProcessEnds) {
     argv.push_back(std::string(200, 'z'));
     EXPECT_EXIT(runCommand(argv, 0), testing::ExitedWithCode(1), "^" + program + ": exit 4\n$");
     EXPECT_TRUE(filesIn(temp.path()).empty());
+}
+
+// A temporary file that cannot be made ends the process; the files made
+// before it go too, also when no command has run yet.
+TEST_F(CommandRunnerTest, FilesMadeBeforeAFailedOneGoWhenTheProcessEnds) {
+    const std::string program = argumentPrinter();
+    // Room for one more descriptor only: the first file takes it (a response
+    // file gives it back), the separate error file finds none.
+    static rlimit saved{};
+    auto roomForOneFile = [] {
+        // The sanitizers need descriptors of their own the first time a
+        // stream is written and when the process ends.
+        std::cerr << std::flush;
+        getrlimit(RLIMIT_NOFILE, &saved);
+        std::atexit([] { setrlimit(RLIMIT_NOFILE, &saved); });
+        FileDescriptor probe = FileDescriptor::open("/dev/null", OpenArgs().setAccess(0));
+        rlimit limit = saved;
+        limit.rlim_cur = static_cast<rlim_t>(probe.handle()) + 1;
+        probe.close();
+        setrlimit(RLIMIT_NOFILE, &limit);
+    };
+    for (unsigned flags : {0u, USE_RESPONSE_FILE}) {
+        SCOPED_TRACE(flags);
+        Argv argv;
+        argv.push_back(program);
+        argv.push_back("x");
+        EXPECT_EXIT(
+            {
+                roomForOneFile();
+                runCommand(argv, flags | TRAP_STDOUT | OUTPUT_ON_ERROR);
+            },
+            testing::ExitedWithCode(1), "^Failed to open .*/torvane[^/]*\\.\n$");
+        EXPECT_TRUE(filesIn(temp.path()).empty());
+    }
 }

@@ -151,6 +151,25 @@ TEST(ProcessTest, WriteSendsEveryByte) {
     EXPECT_EQ(received, sent);
 }
 
+// A pipe whose reader has gone fails the write; the process goes on.
+TEST(ProcessTest, WritingToAPipeWithoutReaderThrows) {
+    Pipe pipe;
+    pipe.readEnd().close();
+    FileDescriptor in = pipe.writeEnd();
+    for (std::size_t size : {std::size_t(1), std::size_t(1) << 20})
+        EXPECT_EQ(thrownCall<IOException>([&] { in.write(std::string(size, 'x').data(), size); }),
+                  "WriteFile");
+    in.close();
+    // The next pipe works as before.
+    Pipe next;
+    FileDescriptor out = next.writeEnd();
+    EXPECT_TRUE(out.write("ok", 2));
+    out.close();
+    FileDescriptor back = next.readEnd();
+    EXPECT_EQ(readAll(back), "ok");
+    back.close();
+}
+
 TEST(ProcessTest, RunCapturingOutput) {
     TempDir temp;
     ScopedEnv tmpdir("TMPDIR", temp.path().c_str());
@@ -270,6 +289,20 @@ TEST(ProcessTest, NamedPipes) {
                     fs::perm_options::replace);
     EXPECT_EQ(thrownCall<IOException>([] { Pipe::createNamed("late"); }), "CreateNamedPipeA");
     EXPECT_FALSE(fs::exists(runtime.file("pipe/late")));
+}
+
+// This process is seen running, and a stop that finds it still running
+// ends it as a kill does.
+TEST(ProcessTest, TheCurrentProcessIsRunning) {
+    Process self = Process::current();
+    EXPECT_TRUE(self.running());
+    self.poll();
+    EXPECT_FALSE(self.finished());
+    EXPECT_EQ(self.exitCode(), ProcessBase::stillActive);
+    EXPECT_GT(self.pid(), 0);
+    self.interrupt();
+    EXPECT_EXIT(Process::current().stop(Timeout::fromMilliseconds(10)), testing::ExitedWithCode(1),
+                "");
 }
 
 TEST(ProcessTest, Timeouts) {

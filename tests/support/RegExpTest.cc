@@ -1,4 +1,5 @@
 #include "support/RegExp.h"
+#include "support/StringUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,10 @@ TEST(RegExp, CopiesShareOneRepresentation) {
     assigned.substitute("&!", result);
     EXPECT_EQ(result, "bb!");
 
-    assigned = assigned; // self-assignment keeps the representation
+    // Self-assignment, through a reference so the compiler does not object,
+    // keeps the representation.
+    const RegExp& same = assigned;
+    assigned = same;
     EXPECT_TRUE(assigned.valid());
     EXPECT_TRUE(assigned.match("b"));
 }
@@ -311,8 +315,9 @@ std::string literal(const std::string& text) {
 std::string errorText(const std::string& message, const std::string& pattern,
                       const std::string& last = "") {
     return "^" +
-           literal("RegExpRep::regerror called: " + message + "\n\toriginal regex: '" + pattern +
-                   "'\n\tlast match: '" + last + "'\nexiting ...\n") +
+           literal("RegExpRep::regerror called: " + message + "\n\toriginal regex: '" +
+                   printableText(pattern) + "'\n\tlast match: '" + printableText(last) +
+                   "'\nexiting ...\n") +
            "$";
 }
 

@@ -2,15 +2,19 @@
 // environment variable set for the length of a scope.
 #pragma once
 
+#include "platform/Thread.h"
 #include "support/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The file's bytes; empty when it cannot be read.
 inline std::string fileContents(const std::string& path) {
@@ -74,3 +78,21 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names a directory holds, sorted: to see that nothing was left behind.
+inline std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the work on a new thread with a stack of that size and waits for it;
+// false when no such thread can be made.
+inline bool runOnStack(std::size_t stackBytes, const std::function<void()>& work) {
+    return platformRunOnThread(
+        stackBytes,
+        [](void* argument) { (*static_cast<const std::function<void()>*>(argument))(); },
+        const_cast<std::function<void()>*>(&work));
+}

@@ -201,6 +201,8 @@ TEST(StringUtil, EscapeQuoteRotate) {
     EXPECT_EQ(escapeText("a\tb\\"), "a\\tb\\\\");
     EXPECT_EQ(escapeText("\n\f\r\"\v"), "\\n\\f\\r\\\"\v");
     EXPECT_EQ(quoteText("say \"hi\""), "\"say \\\"hi\\\"\"");
+    EXPECT_EQ(printableText(std::string("a~ \x1b[2J\t\x7f\xff\0z", 12)),
+              "a~ \\u001b[2J\\u0009\\u007f\\u00ff\\u0000z");
     EXPECT_EQ(rot13("Abz"), "Nom");
     EXPECT_EQ(rot13(rot13("Hello, World 42")), "Hello, World 42");
     EXPECT_EQ(rotateText("Zz", 1), "Aa");

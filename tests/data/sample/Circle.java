@@ -15,4 +15,11 @@ public class Circle extends Shape {
         double name = radius + by;
         return name;
     }
+
+    public double rim(int sides) {
+        double total = 0;
+        for (int i = 0; i < sides; i++)
+            total += radius;
+        return total;
+    }
 }
