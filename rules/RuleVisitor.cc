@@ -450,6 +450,32 @@ struct RuleReport {
     std::string messageText, file, line, item, cl, ed, sev;
 };
 
+// What a report is made of, kept small: a rule's reports share their file,
+// class, number, title and severity, which are kept once per record.
+struct RecordedReport {
+    JavaMessageStrategy* channel;
+    int line;
+    std::uint32_t file, className, item, description, severity;
+    std::string text;
+};
+
+namespace {
+// The report warning makes of these values, and what it writes.
+RuleReport makeReport(JavaMessageStrategy* channel, std::string file, int line,
+                      std::string className, std::string item, std::string description,
+                      std::string severity, std::string text) {
+    CountedRef<Message> message(new JavaRuleMessage(false, std::move(file), line, className,
+                                                    std::move(item), std::move(description),
+                                                    std::move(severity), std::move(text)));
+    const std::string ruleClass = className;
+    return RuleReport{message, channel, field(*message, "message"), field(*message, "file"),
+                      field(*message, "line"), field(*message, "item"), ruleClass,
+                      // Fields a rule message does not have: the lines show
+                      // them empty.
+                      field(*message, "ed"), field(*message, "sev")};
+}
+} // namespace
+
 namespace {
 thread_local RecordedReports* recording = nullptr;
 } // namespace
@@ -461,6 +487,18 @@ RecordedReports& RecordedReports::operator=(RecordedReports&&) noexcept = defaul
 
 void RecordedReports::clear() {
     reports_.clear();
+    texts_.clear();
+    textIndex_.clear();
+}
+
+std::uint32_t RecordedReports::keep(const std::string& text) {
+    auto found = textIndex_.find(text);
+    if (found != textIndex_.end())
+        return found->second;
+    const auto index = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(text);
+    textIndex_.emplace(text, index);
+    return index;
 }
 
 RecordingReports::RecordingReports(RecordedReports& into) : outer_(recording) {
@@ -475,25 +513,25 @@ void RuleVisitor::warning(std::string text) {
     if (isSuppressed())
         return;
 
-    CountedRef<Message> message(new JavaRuleMessage(false, currentFile(), currentLine(),
-                                                    className(), ruleNumber_, description_,
-                                                    severity_, std::move(text)));
-    RuleReport report{message, channel_, field(*message, "message"), field(*message, "file"),
-                      field(*message, "line"), field(*message, "item"), className(),
-                      // Fields a rule message does not have:
-                      // the lines show them empty.
-                      field(*message, "ed"), field(*message, "sev")};
     if (recording != nullptr) {
-        recording->reports_.push_back(std::move(report));
+        RecordedReports& into = *recording;
+        into.reports_.push_back({channel_, currentLine(), into.keep(currentFile()),
+                                 into.keep(className()), into.keep(ruleNumber_),
+                                 into.keep(description_), into.keep(severity_), std::move(text)});
         return;
     }
-    writeReport(report);
+    writeReport(makeReport(channel_, currentFile(), currentLine(), className(), ruleNumber_,
+                           description_, severity_, std::move(text)));
 }
 
 void RecordedReports::write() {
-    for (const RuleReport& report : reports_)
-        RuleVisitor::writeReport(report);
-    reports_.clear();
+    for (RecordedReport& report : reports_) {
+        RuleVisitor::writeReport(makeReport(report.channel, texts_[report.file], report.line,
+                                            texts_[report.className], texts_[report.item],
+                                            texts_[report.description], texts_[report.severity],
+                                            std::move(report.text)));
+    }
+    clear();
 }
 
 void RuleVisitor::writeReport(const RuleReport& report) {

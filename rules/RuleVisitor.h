@@ -48,7 +48,9 @@
 #include "frontend/WalkGuards.h"
 #include "semantic/JavaModifiers.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AnonymousType;
@@ -63,6 +65,7 @@ class SuppressList;
 class UserType;
 class VarDecl;
 
+struct RecordedReport;
 struct RuleReport;
 
 class RuleVisitor : public SearchVisitor {
@@ -306,7 +309,10 @@ public:
 
 private:
     friend class RuleVisitor;
-    std::vector<RuleReport> reports_;
+    std::uint32_t keep(const std::string& text);
+    std::vector<RecordedReport> reports_;
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, std::uint32_t> textIndex_;
 };
 
 // While it lasts, the reports of the rules on the calling thread go into
