@@ -100,6 +100,7 @@ JavaParser::~JavaParser() = default;
 
 bool JavaParser::parse(const std::string& fileName) {
     fileName_ = fileName;
+    sourceName_ = SourceFileName(fileName);
     fileDirectory_.clear();
     std::ifstream in;
     if (!isDirectory(fileName))
@@ -497,7 +498,7 @@ Type* JavaParser::returnType() {
 }
 
 Node* JavaParser::methodHeader(Identifier* name, Type* returnType, NodeList* parameters) {
-    SourceInfo position(fileName_, popLine());
+    SourceInfo position(sourceName_, popLine());
     auto* method =
         new NamedFunctionDecl(owner_, name, returnType, parameters, nullptr, nullptr, position);
     method->setModifiers(modifiers_);
@@ -540,7 +541,7 @@ void JavaParser::beginConstructorHeader() {
 }
 
 Node* JavaParser::constructorHeader(Identifier* name, NodeList* parameters) {
-    SourceInfo position(fileName_, popLine());
+    SourceInfo position(sourceName_, popLine());
     LocalClass* cls = asLocalClass(owner_);
     if (cls == nullptr) {
         warning("Interfaces cannot have constructors");
@@ -602,7 +603,7 @@ void JavaParser::setTagWord() {
 }
 
 DocTagNode* JavaParser::docTag(DocStringNode* text) {
-    return new DocTagNode(tagWord_, text, SourceInfo(fileName_, popLine()));
+    return new DocTagNode(tagWord_, text, SourceInfo(sourceName_, popLine()));
 }
 
 // ---------------------------------------------------------------- statements
