@@ -85,15 +85,16 @@ private:
     // The entry point of the user library, called once per checked file.
     using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
                                   const SuppressList& suppressions, bool numericSeverity);
-    // One file: the built-in rules (reports already made for it by a
-    // batch, or made now one rule after the other), the user-defined rules,
-    // the user library.
+    // One file: the built-in rules one after the other, then the others.
     void checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
-                   RuleRunState& ruleRun, UserVisitors userVisitors, RuleBatch* batch,
-                   std::size_t inBatch);
-    // The built-in rules of one file, one after the other.
+                   RuleRunState& ruleRun, UserVisitors userVisitors);
+    // The user-defined rules and the user library, on one file.
+    void checkUserRules(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                        UserVisitors userVisitors);
+    // The built-in rules of one file from row `from` to before row `to`,
+    // one after the other.
     void checkBuiltinRules(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
-                           RuleRunState& ruleRun);
+                           RuleRunState& ruleRun, std::size_t from, std::size_t to);
     // The built-in rules of the batch's files side by side on the threads.
     void checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
                     const RuleRunState& ruleRun, RuleThreads& threads);

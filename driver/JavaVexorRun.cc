@@ -4,7 +4,6 @@
 
 #include "driver/ErrorMessages.h"
 #include "driver/NamingRegexps.h"
-#include "driver/RulePreload.h"
 #include "driver/RuleThreads.h"
 #include "driver/RulesOff.h"
 #include "driver/Strategies.h"
@@ -191,8 +190,11 @@ void JavaVexor::addInputs(JavaParseEngine& engine) {
 // threads: one task per rule, which walks the files of the batch in order,
 // so that what a rule keeps from file to file is as in a one-thread check.
 // The trees and dictionaries are only read meanwhile; a rule that asks for
-// something to be made or changed stops there, and the batch stands up to
-// the first file where any rule stopped.
+// something to be made or changed stops there. The batch stands up to the
+// first file where any rule stopped, and in that file up to the first rule
+// that stopped: that rule is checked on this thread, where the change is
+// made, and a new batch goes on from the rule after it, since whatever
+// follows in one-thread order may depend on the change.
 struct RuleBatch {
     struct File {
         std::string name;
@@ -202,9 +204,14 @@ struct RuleBatch {
         std::vector<MetricTotals> totals;
     };
     std::vector<File> files;
-    // The first file that must be checked again on one thread; files.size()
-    // when none.
+    // The rule the first file begins with: the rules before it are done.
+    std::size_t firstRule = 0;
+    // The first file with a rule to check again on one thread, and that
+    // rule; files.size() when none.
     std::size_t stands = 0;
+    std::size_t standsInFile = 0;
+    // The rule that keeps state across files; the number of rules when none.
+    std::size_t runStateRule = 0;
     // What the rules keep across files, after each file of the batch.
     std::vector<RuleRunState> runStates;
 };
@@ -273,29 +280,43 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
             threads.reset();
     }
 
-    for (std::size_t at = 0; at < steps.size();) {
-        RuleBatch batch;
-        std::size_t end = at;
-        if (threads) {
-            while (end < steps.size() && batch.files.size() < batchFiles) {
-                if (steps[end].root != nullptr)
-                    batch.files.push_back({steps[end].name, steps[end].root, {}, {}});
-                ++end;
-            }
-            if (!batch.files.empty()) {
-                // Read at the first check, as the rules would, before any
-                // thread asks.
-                verboseMode();
-                isRuleOn(std::string());
-                for (const RuleBatch::File& file : batch.files)
-                    loadWhatRulesAsk(file.root);
-                checkBatch(batch, reportChannel, ruleRun, *threads);
-            }
-        } else {
-            end = at + 1;
+    // The next step, and in it the first rule not yet checked.
+    std::size_t at = 0;
+    std::size_t fromRule = 0;
+    while (at < steps.size()) {
+        const FileStep& first = steps[at];
+        if (first.root == nullptr) {
+            std::cerr << "** No parse tree **" << std::endl;
+            ++at;
+            continue;
         }
-        // The files up to the first that must be checked again; that one on
-        // one thread; the batch again from the next.
+        if (!threads) {
+            if (verbosity >= 1)
+                std::cerr << "checking for rule violations in " << first.name << std::endl;
+            clearTooDeep();
+            checkFile(first.name, first.root, reportChannel, ruleRun, userLibrary.entry());
+            if (tooDeep())
+                reportTooDeep(first.name); // a check found the stack too short after all
+            ++at;
+            continue;
+        }
+
+        RuleBatch batch;
+        batch.firstRule = fromRule;
+        std::size_t end = at;
+        while (end < steps.size() && batch.files.size() < batchFiles) {
+            if (steps[end].root != nullptr)
+                batch.files.push_back({steps[end].name, steps[end].root, {}, {}});
+            ++end;
+        }
+        // Read at the first check, as the rules would, before any thread
+        // asks.
+        verboseMode();
+        isRuleOn(std::string());
+        checkBatch(batch, reportChannel, ruleRun, *threads);
+
+        // The files up to the rule that stopped, that rule on this thread,
+        // then a new batch from the rule after it.
         std::size_t inBatch = 0;
         for (; at < end; ++at) {
             const FileStep& step = steps[at];
@@ -303,15 +324,37 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
                 std::cerr << "** No parse tree **" << std::endl;
                 continue;
             }
-            if (verbosity >= 1)
-                std::cerr << "checking for rule violations in " << step.name << std::endl;
-            const bool recorded = threads && inBatch < batch.stands;
-            clearTooDeep();
-            checkFile(step.name, step.root, reportChannel, ruleRun, userLibrary.entry(),
-                      recorded ? &batch : nullptr, inBatch);
+            const std::size_t begin = inBatch == 0 ? batch.firstRule : 0;
+            if (begin == 0) {
+                if (verbosity >= 1)
+                    std::cerr << "checking for rule violations in " << step.name << std::endl;
+                clearTooDeep();
+            }
+            const bool stopped = inBatch == batch.stands;
+            const std::size_t standing = stopped ? batch.standsInFile : rows.size();
+            RuleBatch::File& file = batch.files[inBatch];
+            if (!builtinRulesOff) {
+                for (std::size_t r = begin; r < standing; ++r) {
+                    file.reports[r].write();
+                    addTotals(totals, file.totals[r]);
+                }
+                if (batch.runStateRule >= begin && batch.runStateRule < standing)
+                    ruleRun = batch.runStates[inBatch];
+            }
+            if (stopped) {
+                checkBuiltinRules(step.name, step.root, reportChannel, ruleRun, standing,
+                                  standing + 1);
+                if (standing + 1 < rows.size()) {
+                    fromRule = standing + 1;
+                    break;
+                }
+            }
+            checkUserRules(step.name, step.root, reportChannel, userLibrary.entry());
             if (tooDeep())
                 reportTooDeep(step.name); // a check found the stack too short after all
-            if (threads && inBatch++ == batch.stands) {
+            fromRule = 0;
+            ++inBatch;
+            if (stopped) {
                 ++at;
                 break;
             }
@@ -334,7 +377,7 @@ void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
         threads.run(rows.size(), [&](std::size_t r) {
             const BuiltinRule& row = rows[r];
             RuleRunState kept = ruleRun;
-            for (std::size_t f = 0; f < files; ++f) {
+            for (std::size_t f = r < batch.firstRule ? 1 : 0; f < files; ++f) {
                 RuleBatch::File& file = batch.files[f];
                 RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
                                         numericSeverity, options.naming};
@@ -363,23 +406,21 @@ void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
         });
     }
     batch.stands = *std::min_element(stopped.begin(), stopped.end());
+    batch.standsInFile = std::find(stopped.begin(), stopped.end(), batch.stands) - stopped.begin();
+    batch.runStateRule = std::find_if(rows.begin(), rows.end(),
+                                      [](const BuiltinRule& row) { return row.keepsRunState; }) -
+                         rows.begin();
 }
 
 void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
-                          RuleRunState& ruleRun, UserVisitors userVisitors, RuleBatch* batch,
-                          std::size_t inBatch) {
-    if (!builtinRulesOff) {
-        if (batch != nullptr) {
-            RuleBatch::File& file = batch->files[inBatch];
-            for (std::size_t r = 0; r < file.reports.size(); ++r) {
-                file.reports[r].write();
-                addTotals(totals, file.totals[r]);
-            }
-            ruleRun = batch->runStates[inBatch];
-        } else {
-            checkBuiltinRules(name, root, reportChannel, ruleRun);
-        }
-    }
+                          RuleRunState& ruleRun, UserVisitors userVisitors) {
+    if (!builtinRulesOff)
+        checkBuiltinRules(name, root, reportChannel, ruleRun, 0, builtinRules().size());
+    checkUserRules(name, root, reportChannel, userVisitors);
+}
+
+void JavaVexor::checkUserRules(const std::string& name, Node* root,
+                               JavaMessageStrategy& reportChannel, UserVisitors userVisitors) {
     enforcer.prepareRules();
     enforcer.enforce(name, reportChannel, options.globalSuppressions, numericSeverity, root);
     if (userVisitors != nullptr) {
@@ -391,11 +432,14 @@ void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrate
 }
 
 void JavaVexor::checkBuiltinRules(const std::string& name, Node* root,
-                                  JavaMessageStrategy& reportChannel, RuleRunState& ruleRun) {
+                                  JavaMessageStrategy& reportChannel, RuleRunState& ruleRun,
+                                  std::size_t from, std::size_t to) {
     RuleArguments arguments{name, reportChannel, options.globalSuppressions, numericSeverity,
                             options.naming};
     arguments.run = &ruleRun;
-    for (const BuiltinRule& row : builtinRules()) {
+    const std::span<const BuiltinRule> rows = builtinRules();
+    for (std::size_t r = from; r < std::min(to, rows.size()); ++r) {
+        const BuiltinRule& row = rows[r];
         std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
         if (isRuleOn(*rule))
             root->accept(*rule);
