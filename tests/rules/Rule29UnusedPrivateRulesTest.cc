@@ -171,6 +171,25 @@ const RuleCase rule30Cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"calls from field initializers and from the methods of a class declared in a method",
+     testJava("class A {\n"
+              "  private static Object table = make();\n"
+              "  private int n = count() + this.count();\n"
+              "  private int self = self();\n"
+              "  private static Object make() { return null; }\n"
+              "  private int count() { return 1; }\n"
+              "  private int self() { return self; }\n"
+              "  private void helper() { }\n"
+              "  private void tidy() { } // expect [A] Unused private method \"tidy\"\n"
+              "  void f() {\n"
+              "    class L {\n"
+              "      int k = deep();\n"
+              "      void g() { helper(); }\n"
+              "    }\n"
+              "  }\n"
+              "  private int deep() { return 0; }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleHarness, Rule30ReportsUnusedPrivateMethods) {
