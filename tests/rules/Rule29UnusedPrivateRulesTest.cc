@@ -88,6 +88,18 @@ const RuleCase rule29Cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"uses in the methods and constructors of a class declared in a method",
+     testJava("class A {\n"
+              "  private static int inMethod, inConstructor;\n"
+              "  private static int unused; // expect [A] Unused private variable \"unused\"\n"
+              "  void f() {\n"
+              "    class L {\n"
+              "      L() { inConstructor = 1; }\n"
+              "      int g() { return inMethod; }\n"
+              "    }\n"
+              "  }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleHarness, Rule29ReportsUnusedPrivateStaticFields) {
