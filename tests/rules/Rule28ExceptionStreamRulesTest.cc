@@ -123,6 +123,22 @@ const RuleCase rule28Cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"a variable of another type named like a remembered stream is no stream",
+     testJava("import java.io.*;\n"
+              "class Conn { void close() { } }\n"
+              "class A {\n"
+              "  void f() throws IOException {\n"
+              "    FileInputStream in = new FileInputStream(\"x\");\n"
+              "    in.read();\n"
+              "  }\n"
+              "  void g() throws IOException {\n"
+              "    Conn in = new Conn();\n"
+              "    in.close();\n"
+              "    FileInputStream s = new FileInputStream(\"y\");\n"
+              "    s.close(); // expect [A] Close stream in \"finally\" part of try statement\n"
+              "  }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleHarness, Rule28ReportsStreamsClosedOutsideAFinallyPart) {
