@@ -38,6 +38,31 @@ const RuleCase cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"a modifying call in a chain of calls or in an initializer",
+     testJava("class A {\n"
+              "  String f() {\n"
+              "    StringBuffer sb = new StringBuffer();\n"
+              "    return sb.append(\"x\").toString();\n"
+              "  }\n"
+              "  int g() {\n"
+              "    StringBuffer sb = new StringBuffer();\n"
+              "    String s = sb.append(1).toString().trim();\n"
+              "    return s.length();\n"
+              "  }\n"
+              "  void h() {\n"
+              "    StringBuffer sb = new StringBuffer();\n"
+              "    int n = new String(sb.reverse()).length();\n"
+              "  }\n"
+              "  void k() {\n"
+              "    StringBuffer built = new StringBuffer().append(\"y\");\n"
+              "    int n = built.length();\n"
+              "  }\n"
+              "  void m() {\n"
+              "    StringBuffer sb = new StringBuffer();\n"
+              "    int n = sb.toString().trim().length();\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:16", "A", useString}, {"Test.java:20", "A", useString}}},
     {"one report per variable, whatever its uses",
      testJava("class A {\n"
               "  void print(Object o) {}\n"
