@@ -37,17 +37,19 @@ void Rule79Visitor::visitCompoundStmt(CompoundStmt* stmt) {
     stmt->expression()->accept(*this);
 }
 
-// A member that answers the qualifier's own StringBuffer type modifies:
-// every variable declared so far is used as a buffer. Any other access
-// walks its qualifier, which may modify one (sb.append(x).toString()); the
-// member is not walked.
+// A member that answers the qualifier's own StringBuffer type modifies, and
+// so do the two that change the text and answer nothing: every variable
+// declared so far is used as a buffer. Any other access walks its
+// qualifier, which may modify one (sb.append(x).toString()); the member is
+// not walked.
 void Rule79Visitor::visitComponentRef(ComponentRef* expr) {
     Node* qualifier = expr->qualifier();
     if (qualifier == nullptr)
         return;
     Node* member = expr->member();
     if (member != nullptr && isStringBuffer(qualifier->type()) &&
-        sameType(member->type(), qualifier->type())) {
+        (sameType(member->type(), qualifier->type()) || simpleNameOf(member) == "setLength" ||
+         simpleNameOf(member) == "setCharAt")) {
         buffers_.clear();
         return;
     }

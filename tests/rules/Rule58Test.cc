@@ -36,6 +36,16 @@ const RuleCase cases[] = {
               "    sb.insert(0, \"a\").reverse();\n"
               "    return sb.toString();\n"
               "  }\n"
+              "  String k(String s) {\n"
+              "    StringBuffer sb = new StringBuffer(s);\n"
+              "    sb.setCharAt(0, 'x');\n"
+              "    return sb.toString();\n"
+              "  }\n"
+              "  String m(String s) {\n"
+              "    StringBuffer sb = new StringBuffer(s);\n"
+              "    sb.setLength(1);\n"
+              "    return sb.toString();\n"
+              "  }\n"
               "}\n"),
      {}},
     {"a modifying call in a chain of calls or in an initializer",
