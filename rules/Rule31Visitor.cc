@@ -61,8 +61,7 @@ void Rule31Visitor::visitComponentRef(ComponentRef* expr) {
         return;
     // A close met before any expression statement (in a for update) stands
     // at the statement that holds it.
-    positionAtEnclosingStatement();
-    warning("Close stream in \"finally\" part of try statement");
+    warningAtStatement("Close stream in \"finally\" part of try statement");
 }
 
 void Rule31Visitor::visitCompoundStmt(CompoundStmt* stmt) {

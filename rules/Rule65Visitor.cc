@@ -130,11 +130,6 @@ void Rule65Visitor::visitModifyExpr(ModifyExpr* expr) {
     }
     if (!found)
         return;
-    const bool noStatementMet = currentLine() == -1;
-    positionAtEnclosingStatement();
-    warning(std::string("Use the abbreviated assignment operator ") + abbreviation(kind));
-    // The enclosing statement stands for no statement met: the next report
-    // before one looks for its own.
-    if (noStatementMet)
-        setSourceInfo(SourceInfo());
+    warningAtStatement(std::string("Use the abbreviated assignment operator ") +
+                       abbreviation(kind));
 }

@@ -57,14 +57,8 @@ void Rule67Visitor::visitVarDecl(VarDecl* decl) {
         return;
     if (!reported_.insert(decl).second)
         return;
-    const bool noStatementMet = currentLine() == -1;
-    positionAtEnclosingStatement();
-    warning("Primary change of control variable \"" + sourceText(decl->nameText()) +
-            "\" in for body");
-    // The enclosing statement stands for no statement met: the next report
-    // before one looks for its own.
-    if (noStatementMet)
-        setSourceInfo(SourceInfo());
+    warningAtStatement("Primary change of control variable \"" + sourceText(decl->nameText()) +
+                       "\" in for body");
 }
 
 void Rule67Visitor::visitModifyExpr(ModifyExpr* expr) {

@@ -45,13 +45,3 @@ void StatementPositionRule::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
 }
 
 void StatementPositionRule::visitFieldDecl(FieldDecl*) {}
-
-void StatementPositionRule::reportAtStatement(std::string text) {
-    const bool noStatementMet = currentLine() == -1;
-    positionAtEnclosingStatement();
-    warning(std::move(text));
-    // The enclosing statement stands for no statement met: the next report
-    // before one looks for its own.
-    if (noStatementMet)
-        setSourceInfo(SourceInfo());
-}

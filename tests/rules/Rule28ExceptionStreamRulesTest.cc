@@ -104,6 +104,9 @@ const RuleCase rule28Cases[] = {
               "    for (FileInputStream in = new FileInputStream(\"x\"); ; in.close()) // expect "
               "[A] Close stream in \"finally\" part of try statement\n"
               "      break;\n"
+              "    for (FileInputStream in = new FileInputStream(\"y\"); ; in.close()) // expect "
+              "[A] Close stream in \"finally\" part of try statement\n"
+              "      break;\n"
               "  }\n"
               "}\n"),
      {}},
