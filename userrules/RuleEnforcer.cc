@@ -47,20 +47,27 @@ bool RuleEnforcer::loadRule(const std::string& path) {
     const int fd = platformOpenRawFile(path);
     if (fd < 0)
         return false;
+    struct Closer {
+        int fd;
+        ~Closer() { platformCloseRawFile(fd); }
+    } closer{fd};
     long long length = 0;
-    std::vector<unsigned char> bytes;
-    bool read = platformRawFileLength(fd, length) && length >= 0;
-    if (read) {
-        bytes.resize(static_cast<std::size_t>(length));
-        read = length == 0 || platformReadRawFile(fd, 0, bytes.data(), bytes.size());
-    }
-    platformCloseRawFile(fd);
-    return read && loadRuleData(bytes.data(), bytes.size());
+    if (!platformRawFileLength(fd, length) || length < 0)
+        return false;
+    RuleStream in(static_cast<std::size_t>(length),
+                  [fd](std::size_t offset, unsigned char* buffer, std::size_t count) {
+                      return platformReadRawFile(fd, static_cast<long long>(offset), buffer, count);
+                  });
+    return load(in);
 }
 
 bool RuleEnforcer::loadRuleData(const unsigned char* data, std::size_t size) {
-    makeCurrent();
     RuleStream in(data, size);
+    return load(in);
+}
+
+bool RuleEnforcer::load(RuleStream& in) {
+    makeCurrent();
     std::unique_ptr<VexRule> rule = newRule();
     rule->read(in);
     if (in.failed())

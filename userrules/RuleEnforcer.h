@@ -20,6 +20,7 @@ class NodeComponent;
 class OutputClient;
 class RuleComponent;
 class RuleInstance;
+class RuleStream;
 class VexRule;
 
 class RuleEnforcer {
@@ -40,7 +41,7 @@ public:
 
     // Reads the rule file and registers the rule; false, with nothing of it
     // kept, when the file cannot be opened (only a regular file opens) or
-    // its reading failed.
+    // its reading failed. Only the bytes the rule holds are read.
     bool loadRule(const std::string& path);
     // The same for the bytes of a rule file.
     bool loadRuleData(const unsigned char* data, std::size_t size);
@@ -78,6 +79,9 @@ protected:
     void addProperty(int code, PropertyDescriptor descriptor);
 
 private:
+    // Reads the rule from the stream and registers it.
+    bool load(RuleStream& in);
+
     const NodeKindEntry* names_ = nullptr;
     int nameCount_ = 0;
     std::vector<std::vector<PropertyDescriptor>> properties_;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -74,6 +75,55 @@ TEST(RuleFile, LoadsFromAFileAndRefusesWhatIsNotARegularFile) {
     const std::string pipe = dir.file("pipe.rule");
     ASSERT_EQ(std::system(("mkfifo '" + pipe + "'").c_str()), 0);
     EXPECT_FALSE(enforcer.loadRule(pipe));
+    EXPECT_EQ(enforcer.rules().size(), 1u);
+}
+
+// A rule file is read as far as the rule goes: the bytes after it are never
+// read, so a huge file (here a sparse one of a terabyte) costs nothing.
+TEST(RuleFile, ReadsOnlyWhatTheRuleHoldsOfAHugeFile) {
+    TempDir dir;
+    const std::string huge = dir.file("huge.rule");
+    const std::string unversioned = dir.file("unversioned.rule");
+    std::ofstream(huge, std::ios::binary) << fixture("noifs.rule");
+    std::ofstream(unversioned, std::ios::binary) << version(3);
+    std::error_code error;
+    for (const std::string& path : {huge, unversioned})
+        std::filesystem::resize_file(path, (std::uintmax_t(1) << 40) + 171, error);
+    if (error)
+        GTEST_SKIP() << "no sparse files here: " << error.message();
+    JavaRuleEnforcer enforcer;
+    EXPECT_TRUE(enforcer.loadRule(huge));
+    EXPECT_TRUE(enforcer.loadRule(unversioned));
+    ASSERT_EQ(enforcer.rules().size(), 2u);
+    EXPECT_NE(enforcer.rules()[0]->root(), nullptr);
+    EXPECT_EQ(enforcer.rules()[1]->root(), nullptr);
+}
+
+// Texts that cross the reader's windows of a file read as from the bytes.
+TEST(RuleFile, ALargeRuleReadsFromAFileAsFromItsBytes) {
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (int i = 0; i < 9; ++i)
+        headers.emplace_back("key" + std::to_string(i), std::string(40000 + i, char('a' + i)));
+    const std::string bytes =
+        rule(RuleSpec{headers, node({.kinds = {"if"}, .action = output(std::string(60000, 'x'))})});
+    ASSERT_GT(bytes.size(), 400000u);
+    TempDir dir;
+    const std::string path = dir.file("large.rule");
+    std::ofstream(path, std::ios::binary) << bytes;
+    JavaRuleEnforcer enforcer;
+    ASSERT_TRUE(enforcer.loadRule(path));
+    const VexRule& read = *enforcer.rules()[0];
+    for (const auto& [key, value] : headers)
+        EXPECT_EQ(read.header(key), value) << key;
+    const auto* action =
+        static_cast<const OutputComponent*>(static_cast<NodeComponent*>(read.root())->action());
+    EXPECT_EQ(action->messageTemplate(), std::string(60000, 'x'));
+    // Cut anywhere, the file fails as the bytes do.
+    for (std::size_t size :
+         {std::size_t(65535), std::size_t(65536), std::size_t(131073), bytes.size() - 1}) {
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, size);
+        EXPECT_FALSE(enforcer.loadRule(path)) << size;
+    }
     EXPECT_EQ(enforcer.rules().size(), 1u);
 }
 
