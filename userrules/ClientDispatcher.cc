@@ -15,12 +15,15 @@ public:
     explicit CollectorFinder(ClientDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
     void visitInstance(RuleInstance& instance) override {
+        // Kinds share such instances; nothing below them is registered.
+        if (!instance.registersCollectors())
+            return;
         visit(instance.guard());
         visit(instance.action());
         visit(instance.third());
         for (const ClientTable& table : instance.tables())
-            for (const std::unique_ptr<RuleClient>& client : table)
-                visit(client.get());
+            for (RuleClient* client : table)
+                visit(client);
         if (!instance.isAll() && instance.third() != nullptr)
             dispatcher_.addCollector(*instance.third());
     }

@@ -72,7 +72,11 @@ bool RuleEnforcer::load(RuleStream& in) {
     rule->read(in);
     if (in.failed())
         return false;
+    buildBudget_ = maxBuild;
+    overBudget_ = false;
     auto instance = std::make_unique<RuleInstance>(asNodeComponent(rule->root()), *this);
+    if (overBudget_)
+        return false;
     rules_.push_back(std::move(rule));
     instances_.push_back(std::move(instance));
     ruleAdded(*rules_.back(), *instances_.back());
@@ -202,14 +206,27 @@ std::unique_ptr<RuleClient> RuleEnforcer::makeClient(RuleComponent* component) {
     }
 }
 
-ClientTable RuleEnforcer::queryClients(const NodeComponent& component, RuleComponent& query) {
-    ClientTable table(static_cast<std::size_t>(numCodes()));
+ClientTable RuleEnforcer::queryClients(const NodeComponent& component, RuleComponent& query,
+                                       std::vector<std::unique_ptr<RuleClient>>& owner) {
+    ClientTable table(static_cast<std::size_t>(numCodes()), nullptr);
     const PropertyDescriptor* own = query.propertyDescriptor();
     if (own == nullptr)
         return table;
+    QueryClients clients(*this, query, owner);
     for (int code = 0; code < numCodes(); ++code)
         if (component.selects(code))
             if (const PropertyDescriptor* descriptor = property(code, own->name))
-                createClient(table, code, *descriptor, *this, query);
+                table[static_cast<std::size_t>(code)] = clients.clientFor(*descriptor);
     return table;
+}
+
+bool RuleEnforcer::allowInstance(std::size_t queries) {
+    const std::size_t cost = 1 + queries;
+    if (cost > buildBudget_) {
+        buildBudget_ = 0;
+        overBudget_ = true;
+        return false;
+    }
+    buildBudget_ -= cost;
+    return true;
 }

@@ -25,6 +25,12 @@ class VexRule;
 
 class RuleEnforcer {
 public:
+    // The instances and query tables one rule may build. A query makes an
+    // instance per selected kind when each kind needs collectors of its
+    // own, so nesting multiplies them; without the bound a small file could
+    // exhaust memory.
+    static constexpr std::size_t maxBuild = std::size_t(1) << 16;
+
     RuleEnforcer();
     RuleEnforcer(const RuleEnforcer&) = delete;
     RuleEnforcer& operator=(const RuleEnforcer&) = delete;
@@ -52,8 +58,13 @@ public:
     const PropertyDescriptor* property(int code, std::string_view name) const;
     // The client a sub-component runs as, or none.
     std::unique_ptr<RuleClient> makeClient(RuleComponent* component);
-    // The clients of one query of the component, per selected kind.
-    ClientTable queryClients(const NodeComponent& component, RuleComponent& query);
+    // The clients of one query of the component, per selected kind; the
+    // clients made go to the owner.
+    ClientTable queryClients(const NodeComponent& component, RuleComponent& query,
+                             std::vector<std::unique_ptr<RuleClient>>& owner);
+    // Whether the rule being loaded may build one more instance with that
+    // many queries; once it may not, the load fails.
+    bool allowInstance(std::size_t queries);
 
     const std::vector<std::unique_ptr<VexRule>>& rules() const { return rules_; }
     const std::vector<std::unique_ptr<RuleInstance>>& instances() const { return instances_; }
@@ -88,4 +99,6 @@ private:
     std::vector<std::unique_ptr<VexRule>> rules_;
     std::vector<std::unique_ptr<RuleInstance>> instances_;
     VexRule* currentRule_ = nullptr;
+    std::size_t buildBudget_ = maxBuild;
+    bool overBudget_ = false;
 };

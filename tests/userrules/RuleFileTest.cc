@@ -374,6 +374,33 @@ TEST(RuleFile, FailedLookupsAreCountedAndShownBeforeEachFile) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), banner + banner);
 }
 
+// A collector below a node query belongs to each kind the query stands for,
+// so nesting such queries multiplies the collectors a rule builds: past the
+// bound the load fails instead of exhausting memory.
+TEST(RuleFile, CollectorsPerKindNestedTooDeepFailTheLoad) {
+    const std::vector<std::string> everyKind = {"expressions",  "statements", "types",
+                                                "declarations", "constants",  "zzz"};
+    auto nestedCollectors = [&](int levels) {
+        std::string inner = node(
+            {.kinds = everyKind,
+             .property = "context",
+             .third = collector(
+                 {{number("count", expression(binary("GT", variable("n"), constant(0)))), "count"}},
+                 output("$count"))});
+        for (int i = 1; i < levels; ++i)
+            inner =
+                node({.kinds = everyKind, .property = "context", .queries = {{inner, "context"}}});
+        return rule(node({.kinds = everyKind, .queries = {{inner, "context"}}}));
+    };
+    JavaRuleEnforcer enforcer;
+    EXPECT_TRUE(loadRuleBytes(enforcer, nestedCollectors(2)));
+    for (int levels : {3, 4, 8}) {
+        EXPECT_EQ(failure(nestedCollectors(levels)), "") << levels;
+        EXPECT_FALSE(loadRuleBytes(enforcer, nestedCollectors(levels))) << levels;
+    }
+    EXPECT_EQ(enforcer.rules().size(), 1u);
+}
+
 TEST(RuleFile, ReadsCleanlyWhatTheGrammarAllows) {
     // Nesting up to the bound.
     EXPECT_EQ(failure(nested(200)), "");

@@ -46,6 +46,19 @@ std::string countAbove(double limit) {
     return collector({{number("count", greaterThan(limit)), "count"}});
 }
 
+// Kind names that together select every kind.
+const std::vector<std::string> everyKind = {"expressions", "statements", "types",   "declarations",
+                                            "constants",   "zzz",        "packages"};
+
+// Queries on "context" nested the given number of levels, each level over
+// every kind, the innermost selecting the kinds given.
+std::string contextNested(int levels, const std::vector<std::string>& innermost) {
+    std::string inner = node({.kinds = innermost, .property = "context"});
+    for (int i = 1; i < levels; ++i)
+        inner = node({.kinds = everyKind, .property = "context", .queries = {{inner, "context"}}});
+    return inner;
+}
+
 struct Case {
     std::string name;
     std::vector<std::string> rules;
@@ -277,6 +290,31 @@ std::vector<Case> cases() {
          {ifRule("first", "A"), ifRule("second", "B")},
          {{"Test.java", "class Test { void f() {\n if (true) { } } }\n"}},
          line(2, "Test", "second", "B") + line(2, "Test", "first", "A")},
+        // Each level's client stands for every kind it was made for, so the
+        // rule builds one instance a level, not one per kind and level.
+        {"QueriesOverEveryKindNestedDeep",
+         {rule(node({.kinds = {"if"},
+                     .queries = {{contextNested(12, {"class"}), "context"}},
+                     .action = output("if in a class")})),
+          rule(node({.kinds = {"if"},
+                     .queries = {{contextNested(12, everyKind), "context"}},
+                     .action = output("if")}))},
+         {{"Test.java", "class Test {\n    void f(int n) {\n        if (n > 0) { }\n    }\n}\n"}},
+         line(3, "Test", "if")},
+        // A collector below a node query belongs to each kind the query was
+        // made for: each kind's collector counts and reports on its own.
+        {"CollectorsOfANodeQueryArePerKind",
+         {rule(node(
+             {.kinds = {"if", "while"},
+              .queries = {{node({.kinds = {"comparison"},
+                                 .property = "condition",
+                                 .third = collector({{number("count", greaterThan(0)), "count"}},
+                                                    output("$count comparisons"))}),
+                           "condition"}}}))},
+         {{"Test.java", "class Test {\n    void f(int n) {\n        if (n > 0) { }\n"
+                        "        if (n == 2) { }\n        while (n < 9) { n++; }\n    }\n}\n"}},
+         line(-1, "<UNKNOWN:class>", "2 comparisons") +
+             line(-1, "<UNKNOWN:class>", "1 comparisons")},
         {"AKindSelectedTwiceIsOfferedOnce",
          {rule(node({.kinds = {"constants", "int constant"}, .action = output("$value")}))},
          {{"Test.java", "class Test { void f() { int a = 7; } }\n"}},
