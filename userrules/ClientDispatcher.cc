@@ -75,12 +75,17 @@ bool ClientDispatcher::match(Node* node) {
     const int code = engine_.codeOf(node);
     if (code < 0 || static_cast<std::size_t>(code) >= entries_.size())
         return false;
+    const std::vector<Entry>& entries = entries_[static_cast<std::size_t>(code)];
+    if (entries.empty())
+        return false;
     bool matched = false;
-    for (const Entry& entry : entries_[static_cast<std::size_t>(code)]) {
+    engine_.beginOffer();
+    for (const Entry& entry : entries) {
         engine_.setCurrentRule(entry.rule);
         if (entry.instance->match(node))
             matched = true;
     }
+    engine_.endOffer();
     return matched;
 }
 

@@ -583,12 +583,13 @@ std::vector<KindProperties> kindProperties() {
 void JavaRuleEnforcer::buildCatalogue() {
     setNameTable(kindNames, static_cast<int>(sizeof kindNames / sizeof kindNames[0]));
     clearProperties();
-    for (int code = 0; code < numCodes(); ++code) {
-        addProperty(code, nodes("context", context));
-        addProperty(code, text("filename", checkedFileName));
-        addProperty(code, number("line", currentLineOf));
-        addProperty(code, nodes("type", typeOf));
-    }
+    PropertyDescriptor common[] = {nodes("context", context), text("filename", checkedFileName),
+                                   number("line", currentLineOf), nodes("type", typeOf)};
+    for (int i = 0; i < 3; ++i)
+        common[i].fromWalk = true;
+    for (int code = 0; code < numCodes(); ++code)
+        for (const PropertyDescriptor& descriptor : common)
+            addProperty(code, descriptor);
     for (const KindProperties& row : kindProperties())
         for (int code : row.kinds)
             for (const PropertyDescriptor& descriptor : row.properties)

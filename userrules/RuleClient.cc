@@ -111,8 +111,15 @@ RuleInstance::RuleInstance(const NodeComponent* component, RuleEnforcer& engine,
     if (component->third() != nullptr)
         third_ = std::make_unique<CollectorClient>(*component->third(), engine);
     registers_ = third_ != nullptr && !ownsCollector_;
-    for (const std::unique_ptr<RuleClient>& client : clients_)
+    // A collector reset and flushed by its own iterator keeps nodes only
+    // while the iterator runs.
+    pure_ = guard_ == nullptr && action_ == nullptr &&
+            (third_ == nullptr ||
+             (ownsCollector_ && third_->guard() == nullptr && third_->action() == nullptr));
+    for (const std::unique_ptr<RuleClient>& client : clients_) {
         registers_ = registers_ || client->registersCollectors();
+        pure_ = pure_ && client->pure();
+    }
 }
 
 RuleInstance::~RuleInstance() = default;
@@ -170,10 +177,22 @@ bool NodeClient::run(Node* node) {
 }
 
 IteratorClient::IteratorClient(RuleInstance& instance, const PropertyDescriptor& descriptor,
-                               bool all)
-    : instance_(instance), all_(all), accessor_(descriptor.nodesValue) {}
+                               bool all, RuleEnforcer& engine)
+    : instance_(instance), all_(all), accessor_(descriptor.nodesValue), engine_(engine),
+      kept_(descriptor.fromWalk && instance.pure()) {}
 
 bool IteratorClient::run(Node* node) {
+    if (!kept_)
+        return answer(node);
+    const unsigned long long offer = engine_.offer();
+    if (offer == 0 || offer != keptOffer_) {
+        keptAnswer_ = answer(node);
+        keptOffer_ = offer;
+    }
+    return keptAnswer_;
+}
+
+bool IteratorClient::answer(Node* node) {
     std::unique_ptr<NodeIterator> nodes = node != nullptr ? accessor_(node) : nullptr;
     if (!all_)
         return instance_.test(nodes != nullptr && nodes->more() ? nodes->next() : nullptr);
@@ -262,5 +281,5 @@ RuleClient* QueryClients::make(const PropertyDescriptor& descriptor) {
     }
     if (descriptor.type == PropertyType::SingleNode)
         return keep(std::make_unique<NodeClient>(*instance, descriptor));
-    return keep(std::make_unique<IteratorClient>(*instance, descriptor, component.all()));
+    return keep(std::make_unique<IteratorClient>(*instance, descriptor, component.all(), engine_));
 }

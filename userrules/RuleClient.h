@@ -65,6 +65,9 @@ public:
     // Whether running the client can fill a collector that the dispatcher
     // resets and flushes.
     virtual bool registersCollectors() const { return false; }
+    // Whether running the client does nothing but answer: it reports
+    // nothing and keeps no node.
+    virtual bool pure() const { return false; }
 };
 
 // A client per kind code, or none. The clients belong to the instance
@@ -78,6 +81,7 @@ public:
     BooleanClient(const BooleanComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitBoolean(*this); }
+    bool pure() const override { return true; }
 
 private:
     bool value_;
@@ -93,6 +97,7 @@ public:
     NumberClient(NumberComponent& component, const CollectorClient& collector);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitNumber(*this); }
+    bool pure() const override { return true; }
 
 private:
     NumberComponent& component_;
@@ -107,6 +112,7 @@ public:
     StringClient(const StringComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitString(*this); }
+    bool pure() const override { return true; }
 
 private:
     std::unique_ptr<RegExp> pattern_;
@@ -120,6 +126,7 @@ public:
     ComponentAwareClient(const RuleComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitComponentAware(*this); }
+    bool pure() const override { return true; }
 
 private:
     const RuleComponent& component_;
@@ -130,6 +137,7 @@ class AlwaysFalseClient : public RuleClient {
 public:
     bool run(Node*) override { return false; }
     void accept(ClientVisitor& visitor) override { visitor.visitOther(*this); }
+    bool pure() const override { return true; }
 };
 
 // The subject of a template: a matched node, or a collector being flushed
@@ -172,6 +180,7 @@ public:
     bool run(Node* node) override { return test(node); }
     void accept(ClientVisitor& visitor) override { visitor.visitInstance(*this); }
     bool registersCollectors() const override { return registers_; }
+    bool pure() const override { return pure_; }
     // Whether it serves a query over every node of a sequence.
     bool isAll() const { return ownsCollector_; }
 
@@ -195,6 +204,7 @@ private:
     const NodeComponent* component_;
     bool ownsCollector_;
     bool registers_ = false;
+    bool pure_ = true;
     std::unique_ptr<RuleClient> guard_;
     std::unique_ptr<RuleClient> action_;
     std::unique_ptr<CollectorClient> third_;
@@ -210,6 +220,7 @@ public:
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitInstance(instance_); }
     bool registersCollectors() const override { return instance_.registersCollectors(); }
+    bool pure() const override { return instance_.pure(); }
 
 private:
     RuleInstance& instance_;
@@ -217,18 +228,31 @@ private:
 };
 
 // A node-sequence query: the instance tests the sequence's first node, or
-// with "all" every node of it.
+// with "all" every node of it. A sequence taken from the walk's position
+// (the enclosing nodes) is the same for every node asked during one offer,
+// so when testing it does nothing but answer, the answer is kept for the
+// rest of the offer: queries over the enclosing nodes nested in one another
+// then cost the sum of their sequences, not the product.
 class IteratorClient : public RuleClient {
 public:
-    IteratorClient(RuleInstance& instance, const PropertyDescriptor& descriptor, bool all);
+    IteratorClient(RuleInstance& instance, const PropertyDescriptor& descriptor, bool all,
+                   RuleEnforcer& engine);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitInstance(instance_); }
     bool registersCollectors() const override { return instance_.registersCollectors(); }
+    bool pure() const override { return instance_.pure(); }
 
 private:
+    bool answer(Node* node);
+
     RuleInstance& instance_;
     bool all_;
     std::unique_ptr<NodeIterator> (*accessor_)(Node*);
+    RuleEnforcer& engine_;
+    bool kept_;
+    // The offer whose answer is kept; 0 for none.
+    unsigned long long keptOffer_ = 0;
+    bool keptAnswer_ = false;
 };
 
 // Makes the clients of one query of an instance, one per kind code that has

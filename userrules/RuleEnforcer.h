@@ -68,6 +68,15 @@ public:
 
     const std::vector<std::unique_ptr<VexRule>>& rules() const { return rules_; }
     const std::vector<std::unique_ptr<RuleInstance>>& instances() const { return instances_; }
+    // One offer of a node to the rules: while it lasts, answers that come
+    // from the walk's position hold.
+    void beginOffer() {
+        ++offers_;
+        offering_ = true;
+    }
+    void endOffer() { offering_ = false; }
+    // The offer in progress, counted from 1; 0 between offers.
+    unsigned long long offer() const { return offering_ ? offers_ : 0; }
     // The rule whose instance is being matched; none before the first match.
     VexRule* currentRule() const { return currentRule_; }
     void setCurrentRule(VexRule* rule) { currentRule_ = rule; }
@@ -99,6 +108,8 @@ private:
     std::vector<std::unique_ptr<VexRule>> rules_;
     std::vector<std::unique_ptr<RuleInstance>> instances_;
     VexRule* currentRule_ = nullptr;
+    unsigned long long offers_ = 0;
+    bool offering_ = false;
     std::size_t buildBudget_ = maxBuild;
     bool overBudget_ = false;
 };

@@ -166,14 +166,6 @@ bool RuleStream::enter() {
     return true;
 }
 
-bool RuleStream::enterAll() {
-    if (++allDepth_ > maxAllNesting) {
-        fail("queries over every node nested too deep");
-        return false;
-    }
-    return true;
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

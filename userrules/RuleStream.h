@@ -20,10 +20,6 @@ class RuleStream {
 public:
     // Components, and the operands of expressions, nest at most this deep.
     static constexpr int maxNesting = 256;
-    // Queries that test every node of a sequence nest at most this deep:
-    // each level multiplies the tests by the length of the sequence, so
-    // four levels over the enclosing nodes already take seconds a file.
-    static constexpr int maxAllNesting = 3;
 
     // Reads count bytes from the offset into the buffer; false when it
     // cannot.
@@ -67,11 +63,6 @@ public:
     // is deeper than maxNesting. Each true answer is paired with leave.
     bool enter();
     void leave() { --depth_; }
-    // One more query over every node of a sequence; false, with the load
-    // failed, when that is deeper than maxAllNesting. Each call is paired
-    // with leaveAll.
-    bool enterAll();
-    void leaveAll() { --allDepth_; }
 
     bool failed() const { return failed_; }
     const std::string& reason() const { return reason_; }
@@ -94,7 +85,6 @@ private:
     std::size_t windowStart_ = 0;
     std::size_t position_ = 0;
     int depth_ = 0;
-    int allDepth_ = 0;
     bool failed_ = false;
     bool ended_ = false;
     std::string reason_;

@@ -227,16 +227,31 @@ std::string nested(int depth) {
     return rule(ifRoot({.queries = {{inner, "then"}}}));
 }
 
-// Queries over every enclosing node, each inside the one before.
-std::string nestedAll(int depth) {
+// Queries over every node of a sequence, each inside the one before, the
+// outermost first: "context" (the enclosing nodes), "reporting" (the
+// enclosing nodes, each level with an output), "extends" (the super
+// classes).
+std::string nestedAll(const std::vector<std::string>& levels) {
     std::string inner;
-    for (int i = 0; i < depth; ++i) {
-        NodeSpec level{.kinds = {"statements", "class"}, .property = "context", .all = true};
+    std::string innerProperty;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        const bool overClasses = *level == "extends";
+        NodeSpec spec{.kinds = overClasses ? std::vector<std::string>{"class", "zzz"}
+                                           : std::vector<std::string>{"statements", "class"},
+                      .property = overClasses ? "extends" : "context",
+                      .all = true};
+        if (*level == "reporting")
+            spec.action = output("x");
         if (!inner.empty())
-            level.queries = {{inner, "context"}};
-        inner = node(level);
+            spec.queries = {{inner, innerProperty}};
+        inner = node(spec);
+        innerProperty = spec.property;
     }
-    return rule(ifRoot({.queries = {{inner, "context"}}}));
+    return rule(node({.kinds = {"if", "class"}, .queries = {{inner, innerProperty}}}));
+}
+
+std::vector<std::string> repeated(const std::string& level, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times), level);
 }
 
 std::string deepExpression(int depth) {
@@ -325,8 +340,14 @@ std::vector<Broken> brokenCases() {
         {"ComponentsNestedTooDeep", nested(300), "components or expressions nested too deep"},
         {"ExpressionNestedTooDeep", deepExpression(300),
          "components or expressions nested too deep"},
-        // Each level multiplies the tests of a match by the number of nodes.
-        {"QueriesOverEveryNodeNestedFourDeep", nestedAll(4),
+        // Each level multiplies the tests of a match by the number of nodes,
+        // unless it keeps its answer through the offer.
+        {"ReportingQueriesOverEveryNodeNestedFourDeep", nestedAll(repeated("reporting", 4)),
+         "queries over every node nested too deep"},
+        {"QueriesOverEverySuperClassNestedFourDeep", nestedAll(repeated("extends", 4)),
+         "queries over every node nested too deep"},
+        {"QueriesOverSuperClassesThreeDeepInAQueryOverEveryNode",
+         nestedAll({"context", "extends", "extends", "extends"}),
          "queries over every node nested too deep"},
         {"HeaderCountPastTheEnd", version(2) + integer(0x7FFFFFFF) + utf("id"),
          "a count larger than the rule file"},
@@ -405,7 +426,11 @@ TEST(RuleFile, ReadsCleanlyWhatTheGrammarAllows) {
     // Nesting up to the bound.
     EXPECT_EQ(failure(nested(200)), "");
     EXPECT_EQ(failure(deepExpression(200)), "");
-    EXPECT_EQ(failure(nestedAll(3)), "");
+    for (const std::vector<std::string>& levels :
+         {repeated("reporting", 3), repeated("extends", 3), repeated("context", 4),
+          repeated("context", 40), std::vector<std::string>{"reporting", "context", "reporting"},
+          std::vector<std::string>{"extends", "extends", "context", "extends", "context"}})
+        EXPECT_EQ(failure(nestedAll(levels)), "") << levels.size() << " from " << levels[0];
     // A version byte of 0 followed by 00 00 02 is version 2; other file
     // versions read nothing more.
     EXPECT_EQ(failure(version(0) + rule(RuleSpec{}).substr(1)), "");
