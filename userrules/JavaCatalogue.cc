@@ -500,6 +500,12 @@ PropertyDescriptor choice(const char* name, bool (*accessor)(const RuleComponent
     return d;
 }
 
+// A property whose value comes from the walk's position, not the node.
+PropertyDescriptor ofTheWalk(PropertyDescriptor d) {
+    d.fromWalk = true;
+    return d;
+}
+
 struct KindProperties {
     std::vector<int> kinds;
     std::vector<PropertyDescriptor> properties;
@@ -583,10 +589,9 @@ std::vector<KindProperties> kindProperties() {
 void JavaRuleEnforcer::buildCatalogue() {
     setNameTable(kindNames, static_cast<int>(sizeof kindNames / sizeof kindNames[0]));
     clearProperties();
-    PropertyDescriptor common[] = {nodes("context", context), text("filename", checkedFileName),
-                                   number("line", currentLineOf), nodes("type", typeOf)};
-    for (int i = 0; i < 3; ++i)
-        common[i].fromWalk = true;
+    const PropertyDescriptor common[] = {
+        ofTheWalk(nodes("context", context)), ofTheWalk(text("filename", checkedFileName)),
+        ofTheWalk(number("line", currentLineOf)), nodes("type", typeOf)};
     for (int code = 0; code < numCodes(); ++code)
         for (const PropertyDescriptor& descriptor : common)
             addProperty(code, descriptor);
