@@ -20,7 +20,9 @@ void JavadocRule::visitLocalClass(LocalClass* type) {
 void JavadocRule::visitFieldDecl(FieldDecl* field) {
     if (!atDeclaration())
         return;
-    if (DocNode* comment = field->docComment())
+    // int a, b; holds one comment in each of its fields: it is read once.
+    DocNode* comment = field->docComment();
+    if (comment != nullptr && fieldComments_.insert(comment).second)
         comment->accept(*this);
 }
 

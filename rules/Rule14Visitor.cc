@@ -12,8 +12,8 @@ Rule14Visitor::Rule14Visitor(std::string fileName, JavaMessageStrategy& channel,
 
 void Rule14Visitor::checkComparison(BinaryExprNode* expr, const char* op) {
     if (hasStringType(expr->left()) && hasStringType(expr->right())) {
-        reportAtStatement(std::string("Comparing two String objects with \"") + op +
-                          "\" does a memory location compare, not a characterwise compare");
+        warningAtStatement(std::string("Comparing two String objects with \"") + op +
+                           "\" does a memory location compare, not a characterwise compare");
     }
 }
 

@@ -30,9 +30,8 @@ void Rule15Visitor::visitCompoundStmt(CompoundStmt* stmt) {
 
 void Rule15Visitor::visitPlusModifyExpr(PlusModifyExpr* expr) {
     if (expr->left() != nullptr && hasStringType(expr->left())) {
-        positionAtEnclosingStatement();
-        warning("Modifying string Object \"" + simpleNameOf(expr->left()) +
-                "\": change to StringBuffer");
+        warningAtStatement("Modifying string Object \"" + simpleNameOf(expr->left()) +
+                           "\": change to StringBuffer");
     }
 }
 

@@ -32,31 +32,36 @@ void Rule31Visitor::visitCatchStmt(CatchStmt* clause) {
         ioCatch_ = true;
 }
 
-void Rule31Visitor::visitVarDecl(VarDecl* variable) {
-    if (variable->type() == nullptr)
-        return;
+bool Rule31Visitor::isStream(Node* variable) {
+    if (variable == nullptr || variable->type() == nullptr)
+        return false;
     for (UserType* ancestor : superclassChain(variable->type())) {
         const std::string name = simpleNameOf(ancestor);
-        if (name == "InputStream" || name == "OutputStream") {
-            streams_.insert(variable);
-            return;
-        }
+        if (name == "InputStream" || name == "OutputStream")
+            return true;
     }
+    return false;
+}
+
+void Rule31Visitor::visitVarDecl(VarDecl* variable) {
+    if (isStream(variable))
+        streams_.insert(variable);
 }
 
 void Rule31Visitor::visitComponentRef(ComponentRef* expr) {
     Node* qualifier = expr->qualifier();
     Node* member = expr->member();
+    // The set is keyed by name: a variable of another type that bears a
+    // remembered stream's name (Conn in; in.close();) is no stream.
     if (qualifier == nullptr || qualifier->kind() != NodeKind::VarDecl ||
-        !streams_.contains(qualifier))
+        !streams_.contains(qualifier) || !isStream(qualifier))
         return;
     if (member == nullptr || member->kind() != NodeKind::NamedFunctionDecl ||
         simpleNameOf(member) != "close")
         return;
     // A close met before any expression statement (in a for update) stands
     // at the statement that holds it.
-    positionAtEnclosingStatement();
-    warning("Close stream in \"finally\" part of try statement");
+    warningAtStatement("Close stream in \"finally\" part of try statement");
 }
 
 void Rule31Visitor::visitCompoundStmt(CompoundStmt* stmt) {

@@ -26,6 +26,10 @@ public:
     void visitCompoundStmt(CompoundStmt* stmt) override;
 
 private:
+    // Whether the variable's type is, or extends, InputStream or
+    // OutputStream.
+    static bool isStream(Node* variable);
+
     NameSet<VarDecl> streams_;
     // Set when a catch clause of the try statement names IOException.
     bool ioCatch_ = false;

@@ -73,8 +73,9 @@ void Rule32Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
         return;
     }
     // A callee (also one met in an initializer) is walked where it is
-    // declared.
-    if (collectFieldDecls_ || insideFunction() || !atDeclaration())
+    // declared; so is a method of a class declared in a body, where what it
+    // names is used as well.
+    if (collectFieldDecls_ || !atDeclaration())
         return;
     walkBodyAsUse(method, method->body());
 }
@@ -84,7 +85,7 @@ void Rule32Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* constr
         SearchVisitor::visitExplicitConstructorDecl(constructor);
         return;
     }
-    if (collectFieldDecls_ || insideFunction())
+    if (collectFieldDecls_ || !atDeclaration())
         return;
     walkBodyAsUse(constructor, constructor->body());
 }

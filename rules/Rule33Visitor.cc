@@ -54,9 +54,20 @@ void Rule33Visitor::visitLocalClass(LocalClass* type) {
 void Rule33Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     // A callee: met in a body, or in an instance initializer block, where no
     // method walk is under way.
-    if (insideFunction() || !atDeclaration()) {
+    if (!atDeclaration()) {
         if (!top_)
             methods_.remove(method);
+        return;
+    }
+    // A method of a class declared in a body counts as called and is never
+    // collected; what it calls is called.
+    if (insideFunction()) {
+        if (top_)
+            return;
+        methods_.remove(method);
+        ParentScope parent(*this, method);
+        if (BlockStmt* body = method->body())
+            body->accept(*this);
         return;
     }
     // The unit's own private methods are collected (a nested class's are
@@ -78,4 +89,11 @@ void Rule33Visitor::visitInitializerDecl(InitializerDecl* initializer) {
     ParentScope parent(*this, initializer);
     if (BlockStmt* body = initializer->body())
         body->accept(*this);
+}
+
+void Rule33Visitor::visitFieldDecl(FieldDecl* field) {
+    // A call in a field's initializer, where the field is declared, is a
+    // call like one in a body.
+    if (!top_ && !collectMethods_ && atDeclaration())
+        walkVariableInitializer(field);
 }

@@ -20,6 +20,8 @@ public:
     void visitNamedFunctionDecl(NamedFunctionDecl* method) override;
     // A static initializer block calls methods as a constructor does.
     void visitInitializerDecl(InitializerDecl* initializer) override;
+    // So does a field's initializer, in the using pass.
+    void visitFieldDecl(FieldDecl* field) override;
 
 private:
     // Whether an entry of the class's implements clause is Serializable read

@@ -66,9 +66,17 @@ void Rule34Visitor::visitModifyExpr(ModifyExpr* expr) {
         expr->left()->accept(*this);
 }
 
+bool Rule34Visitor::namesExaminedClass(Node* qualifier) const {
+    return examined_ != nullptr && classOrInterfaceOf(qualifier) == examined_;
+}
+
 void Rule34Visitor::visitComponentRef(ComponentRef* expr) {
+    // this.x, or the field named through the examined class's own name (this
+    // cannot stand in a static initializer block); another object's field is
+    // not the class's.
     Node* qualifier = expr->qualifier();
-    if (qualifier == nullptr || qualifier->kind() != NodeKind::ThisDecl)
+    if (qualifier == nullptr ||
+        (qualifier->kind() != NodeKind::ThisDecl && !namesExaminedClass(qualifier)))
         return;
     ParentScope parent(*this, expr);
     ExpressionScope operands(*this);

@@ -3,7 +3,7 @@
 // declared in an interface) are examined; a class without a static
 // initializer block gets no report. A field counts as named anywhere in a
 // block, and in the methods the block calls, except on the right of a plain
-// assignment and through a qualifier other than this.
+// assignment and through a qualifier other than this or the class's name.
 #pragma once
 
 #include "rules/NameSet.h"
@@ -24,6 +24,9 @@ public:
     void visitExplicitConstructorDecl(ExplicitConstructorDecl* constructor) override;
 
 private:
+    // Whether the qualifier of a member access names the class examined.
+    bool namesExaminedClass(Node* qualifier) const;
+
     NameSet<FieldDecl> statics_;
     // The class being examined; none outside.
     LocalClass* examined_ = nullptr;

@@ -10,13 +10,25 @@ Rule63Visitor::Rule63Visitor(std::string fileName, JavaMessageStrategy& channel,
     severity("PV");
 }
 
+namespace {
+
+// A documentation comment in a block stands in its statement list, but it
+// is no statement: a block of comments alone is empty.
+bool holdsStatements(BlockStmt* block) {
+    for (StmtList* cell = block->statements(); cell != nullptr; cell = cell->next())
+        if (cell->item() != nullptr && cell->item()->kind() != NodeKind::DocNode)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Rule63Visitor::Branch Rule63Visitor::examine(Stmt* branch) {
     if (branch == nullptr)
         return Branch::Other;
     switch (branch->kind()) {
     case NodeKind::BlockStmt:
-        return static_cast<BlockStmt*>(branch)->statements() != nullptr ? Branch::NonEmpty
-                                                                        : Branch::Empty;
+        return holdsStatements(static_cast<BlockStmt*>(branch)) ? Branch::NonEmpty : Branch::Empty;
     case NodeKind::CompoundStmt:
         return isEmptyStatement(branch) ? Branch::Empty : Branch::NonEmpty;
     case NodeKind::DoWhileStmt:

@@ -1,5 +1,6 @@
 // Rule 42: if statements with empty branches. Each branch is classified by
-// its kind: a block or an expression statement is empty or not; a loop, a
+// its kind: a block or an expression statement is empty or not (a block
+// that holds documentation comments alone is empty); a loop, a
 // try or an if statement is not empty and is walked (so an if statement in
 // such a branch is examined first); break, continue, return, switch and
 // throw jump; any other statement (a labelled one, synchronized, ...) ends

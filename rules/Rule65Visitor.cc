@@ -130,6 +130,6 @@ void Rule65Visitor::visitModifyExpr(ModifyExpr* expr) {
     }
     if (!found)
         return;
-    positionAtEnclosingStatement();
-    warning(std::string("Use the abbreviated assignment operator ") + abbreviation(kind));
+    warningAtStatement(std::string("Use the abbreviated assignment operator ") +
+                       abbreviation(kind));
 }

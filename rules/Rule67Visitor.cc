@@ -57,9 +57,8 @@ void Rule67Visitor::visitVarDecl(VarDecl* decl) {
         return;
     if (!reported_.insert(decl).second)
         return;
-    positionAtEnclosingStatement();
-    warning("Primary change of control variable \"" + sourceText(decl->nameText()) +
-            "\" in for body");
+    warningAtStatement("Primary change of control variable \"" + sourceText(decl->nameText()) +
+                       "\" in for body");
 }
 
 void Rule67Visitor::visitModifyExpr(ModifyExpr* expr) {

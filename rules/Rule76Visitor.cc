@@ -82,8 +82,8 @@ void Rule76Visitor::visitCastExpr(CastExpr* expr) {
     const Node* source = operand->type();
     if (target == nullptr || source == nullptr)
         return;
-    if (statement_ != nullptr)
-        setSourceInfo(statement_->sourceInfo());
+    // Before any statement, the enclosing one gives the position.
+    setSourceInfo(statement_ != nullptr ? statement_->sourceInfo() : SourceInfo());
     if (!narrows(source->kind(), target->kind()))
         return;
     const std::string name = simpleNameOf(operand);

@@ -16,9 +16,14 @@ bool Rule79Visitor::isStringBuffer(Node* type) {
     return named != nullptr && simpleNameOf(named) == "StringBuffer";
 }
 
-// A use of a variable, and its initializer, are not walked.
+// A use of a variable is not walked. The initializer is walked where the
+// variable is declared, before the variable counts: it may modify a buffer
+// declared earlier (String s = sb.append(x).toString();).
 void Rule79Visitor::visitVarDecl(VarDecl* decl) {
-    if (!atLocalVariableDeclaration() || !isStringBuffer(decl->declaredType()))
+    if (!atLocalVariableDeclaration())
+        return;
+    RuleVisitor::visitVarDecl(decl);
+    if (!isStringBuffer(decl->declaredType()))
         return;
     buffers_.push_back(decl);
     setSourceInfo(decl->sourceInfo());
@@ -32,16 +37,25 @@ void Rule79Visitor::visitCompoundStmt(CompoundStmt* stmt) {
     stmt->expression()->accept(*this);
 }
 
-// The operands are not walked. A member that answers the qualifier's own
-// StringBuffer type modifies: every variable declared so far is used as a
-// buffer.
+// A member that answers the qualifier's own StringBuffer type modifies, and
+// so do the two that change the text and answer nothing: every variable
+// declared so far is used as a buffer. Any other access walks its
+// qualifier, which may modify one (sb.append(x).toString()); the member is
+// not walked.
 void Rule79Visitor::visitComponentRef(ComponentRef* expr) {
     Node* qualifier = expr->qualifier();
-    Node* member = expr->member();
-    if (qualifier == nullptr || member == nullptr || !isStringBuffer(qualifier->type()) ||
-        !sameType(member->type(), qualifier->type()))
+    if (qualifier == nullptr)
         return;
-    buffers_.clear();
+    Node* member = expr->member();
+    if (member != nullptr && isStringBuffer(qualifier->type()) &&
+        (sameType(member->type(), qualifier->type()) || simpleNameOf(member) == "setLength" ||
+         simpleNameOf(member) == "setCharAt")) {
+        buffers_.clear();
+        return;
+    }
+    ParentScope parent(*this, expr);
+    ExpressionScope operands(*this);
+    qualifier->accept(*this);
 }
 
 void Rule79Visitor::visitPlusModifyExpr(PlusModifyExpr*) {}

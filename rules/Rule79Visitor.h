@@ -1,10 +1,12 @@
 // Rule 58: local StringBuffer variables of a body that never calls a
-// StringBuffer method answering a StringBuffer (append, insert, ...): a
-// String would do. Each method, constructor and instance initializer block
-// is examined once, where it is declared, with a list of its own; at its
-// end every StringBuffer variable it declared is reported, unless a
-// modifying call came after the declaration. The report stands at the last
-// statement or StringBuffer declaration the walk met.
+// StringBuffer method answering a StringBuffer (append, insert, ...), nor
+// setLength or setCharAt: a String would do. Each method, constructor and
+// instance initializer block is examined once, where it is declared, with a
+// list of its own; at its end every StringBuffer variable it declared is
+// reported, unless a modifying call came after the declaration (in a
+// statement or a variable's initializer, in a chain of calls too). The
+// report stands at the last statement or StringBuffer declaration the walk
+// met.
 #pragma once
 
 #include "rules/RuleVisitor.h"

@@ -13,7 +13,7 @@ Rule83Visitor::Rule83Visitor(std::string fileName, JavaMessageStrategy& channel,
 void Rule83Visitor::visitTruthNotExpr(TruthNotExpr* expr) {
     Node* operand = expr->operand();
     if (operand != nullptr && operand->kind() == NodeKind::ParmDecl)
-        reportAtStatement("Try to express \"!" + simpleNameOf(operand) + "\" otherwise");
+        warningAtStatement("Try to express \"!" + simpleNameOf(operand) + "\" otherwise");
     else
-        reportAtStatement("Don't use the negation operator a lot");
+        warningAtStatement("Don't use the negation operator a lot");
 }

@@ -21,8 +21,8 @@ bool Rule84Visitor::check(Node* operand, const char* word) {
         typeName = "float";
     if (typeName == nullptr)
         return false;
-    reportAtStatement(std::string("Do not compare ") + typeName + " variable \"" +
-                      simpleNameOf(operand) + "\" for " + word);
+    warningAtStatement(std::string("Do not compare ") + typeName + " variable \"" +
+                       simpleNameOf(operand) + "\" for " + word);
     return true;
 }
 

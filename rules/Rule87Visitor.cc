@@ -65,17 +65,9 @@ std::string Rule87Visitor::ownerAndName(NamedFunctionDecl* method) {
     return simpleNameOf(method->owner()) + ":" + sourceText(method->nameText());
 }
 
-// 1 when the types differ, and 256 more when the second casts to the first;
-// 65536 for the position. Two types that could not be found (none) are not
-// told apart.
-int Rule87Visitor::comparePosition(Type* first, Type* second) {
-    int f = 65536;
-    if (first != second && !sameType(first, second)) {
-        f += 1;
-        if (first != nullptr && second != nullptr && second->isCastableTo(first))
-            f += 256;
-    }
-    return f;
+// Two types that could not be found (none) are not told apart.
+bool Rule87Visitor::differ(Type* first, Type* second) {
+    return first != second && !sameType(first, second);
 }
 
 ClassOrInterfaceType* Rule87Visitor::searchedType(Node* type) {
@@ -95,18 +87,21 @@ ClassOrInterfaceType* Rule87Visitor::searchedType(Node* type) {
     }
 }
 
-int Rule87Visitor::signatureFingerprint(NamedFunctionDecl* first, NamedFunctionDecl* second) {
-    int f = comparePosition(first->returnType(), second->returnType());
+int Rule87Visitor::signatureDifferences(NamedFunctionDecl* first, NamedFunctionDecl* second) {
+    constexpr int enough = 2;
+    int differences = differ(first->returnType(), second->returnType()) ? 1 : 0;
     NodeList* a = nextParameter(first->parameters());
     NodeList* b = nextParameter(second->parameters());
-    for (; a != nullptr && b != nullptr; a = nextParameter(a->next()), b = nextParameter(b->next()))
-        f += comparePosition(a->item()->type(), b->item()->type());
+    for (; differences < enough && a != nullptr && b != nullptr;
+         a = nextParameter(a->next()), b = nextParameter(b->next()))
+        if (differ(a->item()->type(), b->item()->type()))
+            ++differences;
     // Each parameter that the other method lacks.
-    for (; a != nullptr; a = nextParameter(a->next()))
-        f += 65536 + 1;
-    for (; b != nullptr; b = nextParameter(b->next()))
-        f += 65536 + 1;
-    return f;
+    for (; differences < enough && a != nullptr; a = nextParameter(a->next()))
+        ++differences;
+    for (; differences < enough && b != nullptr; b = nextParameter(b->next()))
+        ++differences;
+    return differences;
 }
 
 Rule87Visitor::Rule87Visitor(std::string fileName, JavaMessageStrategy& channel,
@@ -186,7 +181,7 @@ void Rule87Visitor::compare(NamedFunctionDecl* method, NamedFunctionDecl* other,
     const int distance = nameDistance(method->nameText(), other->nameText());
     if (distance > 1)
         return;
-    const int differences = signatureFingerprint(method, other) % 256;
+    const int differences = signatureDifferences(method, other);
     std::string text;
     if (distance == 0 && differences == 1)
         text =

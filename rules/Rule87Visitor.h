@@ -27,13 +27,13 @@ public:
     void visitNamedFunctionDecl(NamedFunctionDecl* decl) override;
 
 private:
-    // The differences between two methods' signatures, packed: the low byte
-    // counts the differing positions (the return type, each parameter, and
-    // each parameter the other lacks), the next byte those of them whose
-    // types cast, the rest the positions compared.
-    static int signatureFingerprint(NamedFunctionDecl* first, NamedFunctionDecl* second);
-    // One position of a fingerprint.
-    static int comparePosition(Type* first, Type* second);
+    // How many positions of two methods' signatures differ (the return type,
+    // each parameter, and each parameter the other lacks), counted up to
+    // two: only none and one give a report. A count kept in a byte would
+    // take 256 differences for none.
+    static int signatureDifferences(NamedFunctionDecl* first, NamedFunctionDecl* second);
+    // Whether two types at one position differ.
+    static bool differ(Type* first, Type* second);
     // The class or interface a supertype entry names when it is searched:
     // none for a member or local class, and for what is no class.
     static ClassOrInterfaceType* searchedType(Node* type);

@@ -160,6 +160,14 @@ void RuleVisitor::warningAt(SourceInfo position, std::string text) {
     warning(std::move(text));
 }
 
+void RuleVisitor::warningAtStatement(std::string text) {
+    const bool noStatementMet = currentLine() == -1;
+    positionAtEnclosingStatement();
+    warning(std::move(text));
+    if (noStatementMet)
+        setSourceInfo(SourceInfo());
+}
+
 void RuleVisitor::positionAtEnclosingStatement() {
     if (currentLine() != -1)
         return;

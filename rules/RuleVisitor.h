@@ -30,9 +30,8 @@
 // - Report: warningAt(node->sourceInfo(), text) reports at the node the rule
 //   looks at. Only a rule whose report stands at "the statement last met"
 //   (or the like) sets the position with setSourceInfo as it walks and then
-//   calls warning, which reports at the last position set
-//   (positionAtEnclosingStatement covers a report before any such
-//   position).
+//   calls warningAtStatement, which reports at the last position set, or
+//   before any at the report's own enclosing statement.
 // - Shared shapes live here: isAnonymous, walkDeclarationStatement, the
 //   ancestor walk (AncestorWalk, listThenReadAncestors, ancestorWalkTakes,
 //   memberOf), atDeclaration, heldAsMemberOf, atLocalVariableDeclaration,
@@ -150,6 +149,10 @@ public:
     // Reports at the position given, which stays the current one: the
     // report of a rule that looks at the offending node.
     void warningAt(SourceInfo position, std::string text);
+    // Reports at the last position set, the statement last met; before any,
+    // at the nearest enclosing statement or declaration, which stands for
+    // this report only: the next one before a statement looks for its own.
+    void warningAtStatement(std::string text);
 
 protected:
     // The naming rules' filter: empty matches everything; "private",

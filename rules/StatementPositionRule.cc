@@ -45,8 +45,3 @@ void StatementPositionRule::visitNamedFunctionDecl(NamedFunctionDecl* decl) {
 }
 
 void StatementPositionRule::visitFieldDecl(FieldDecl*) {}
-
-void StatementPositionRule::reportAtStatement(std::string text) {
-    positionAtEnclosingStatement();
-    warning(std::move(text));
-}

@@ -21,10 +21,6 @@ public:
 protected:
     using RuleVisitor::RuleVisitor;
 
-    // Reports at the statement last met, or before any at the enclosing
-    // statement.
-    void reportAtStatement(std::string text);
-
 private:
     bool inMethod_ = false;
 };

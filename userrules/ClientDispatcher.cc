@@ -15,12 +15,15 @@ public:
     explicit CollectorFinder(ClientDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
     void visitInstance(RuleInstance& instance) override {
+        // Kinds share such instances; nothing below them is registered.
+        if (!instance.registersCollectors())
+            return;
         visit(instance.guard());
         visit(instance.action());
         visit(instance.third());
         for (const ClientTable& table : instance.tables())
-            for (const std::unique_ptr<RuleClient>& client : table)
-                visit(client.get());
+            for (RuleClient* client : table)
+                visit(client);
         if (!instance.isAll() && instance.third() != nullptr)
             dispatcher_.addCollector(*instance.third());
     }
@@ -72,12 +75,17 @@ bool ClientDispatcher::match(Node* node) {
     const int code = engine_.codeOf(node);
     if (code < 0 || static_cast<std::size_t>(code) >= entries_.size())
         return false;
+    const std::vector<Entry>& entries = entries_[static_cast<std::size_t>(code)];
+    if (entries.empty())
+        return false;
     bool matched = false;
-    for (const Entry& entry : entries_[static_cast<std::size_t>(code)]) {
+    engine_.beginOffer();
+    for (const Entry& entry : entries) {
         engine_.setCurrentRule(entry.rule);
         if (entry.instance->match(node))
             matched = true;
     }
+    engine_.endOffer();
     return matched;
 }
 

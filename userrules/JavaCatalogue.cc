@@ -500,6 +500,12 @@ PropertyDescriptor choice(const char* name, bool (*accessor)(const RuleComponent
     return d;
 }
 
+// A property whose value comes from the walk's position, not the node.
+PropertyDescriptor ofTheWalk(PropertyDescriptor d) {
+    d.fromWalk = true;
+    return d;
+}
+
 struct KindProperties {
     std::vector<int> kinds;
     std::vector<PropertyDescriptor> properties;
@@ -583,12 +589,12 @@ std::vector<KindProperties> kindProperties() {
 void JavaRuleEnforcer::buildCatalogue() {
     setNameTable(kindNames, static_cast<int>(sizeof kindNames / sizeof kindNames[0]));
     clearProperties();
-    for (int code = 0; code < numCodes(); ++code) {
-        addProperty(code, nodes("context", context));
-        addProperty(code, text("filename", checkedFileName));
-        addProperty(code, number("line", currentLineOf));
-        addProperty(code, nodes("type", typeOf));
-    }
+    const PropertyDescriptor common[] = {
+        ofTheWalk(nodes("context", context)), ofTheWalk(text("filename", checkedFileName)),
+        ofTheWalk(number("line", currentLineOf)), nodes("type", typeOf)};
+    for (int code = 0; code < numCodes(); ++code)
+        for (const PropertyDescriptor& descriptor : common)
+            addProperty(code, descriptor);
     for (const KindProperties& row : kindProperties())
         for (int code : row.kinds)
             for (const PropertyDescriptor& descriptor : row.properties)

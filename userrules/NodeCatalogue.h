@@ -70,6 +70,8 @@ struct PropertyType {
 struct PropertyDescriptor {
     std::string name;
     int type = PropertyType::None;
+    // The value comes from the walk's position, whatever node is asked.
+    bool fromWalk = false;
     bool (*booleanValue)(Node* node) = nullptr;
     // Sets valid when there is a value.
     double (*numberValue)(Node* node, bool& valid) = nullptr;

@@ -100,16 +100,26 @@ bool OutputClient::runOnCollector(CollectorClient& collector) {
 
 // ---------------------------------------------------------------- instances
 
-RuleInstance::RuleInstance(const NodeComponent* component, RuleEnforcer& engine)
-    : engine_(engine), component_(component) {
-    if (component == nullptr)
+RuleInstance::RuleInstance(const NodeComponent* component, RuleEnforcer& engine, bool ownsCollector)
+    : engine_(engine), component_(component), ownsCollector_(ownsCollector) {
+    if (component == nullptr || !engine.allowInstance(component->queries().size()))
         return;
     for (const Query& query : component->queries())
-        tables_.push_back(engine.queryClients(*component, query.component()));
+        tables_.push_back(engine.queryClients(*component, query.component(), clients_));
     guard_ = engine.makeClient(component->guard());
     action_ = engine.makeClient(component->action());
     if (component->third() != nullptr)
         third_ = std::make_unique<CollectorClient>(*component->third(), engine);
+    registers_ = third_ != nullptr && !ownsCollector_;
+    // A collector reset and flushed by its own iterator keeps nodes only
+    // while the iterator runs.
+    pure_ = guard_ == nullptr && action_ == nullptr &&
+            (third_ == nullptr ||
+             (ownsCollector_ && third_->guard() == nullptr && third_->action() == nullptr));
+    for (const std::unique_ptr<RuleClient>& client : clients_) {
+        registers_ = registers_ || client->registersCollectors();
+        pure_ = pure_ && client->pure();
+    }
 }
 
 RuleInstance::~RuleInstance() = default;
@@ -123,12 +133,11 @@ bool RuleInstance::selects(int code) const {
 }
 
 bool RuleInstance::test(Node* node) {
-    Node* tested = map(node);
     if (!hasMask())
-        return tested == nullptr;
-    if (tested == nullptr || !selects(engine_.codeOf(tested)))
+        return node == nullptr;
+    if (node == nullptr || !selects(engine_.codeOf(node)))
         return false;
-    return match(tested);
+    return match(node);
 }
 
 bool RuleInstance::match(Node* node) {
@@ -147,7 +156,7 @@ bool RuleInstance::match(Node* node) {
     for (const ClientTable& table : tables_) {
         if (code < 0 || static_cast<std::size_t>(code) >= table.size())
             continue;
-        RuleClient* client = table[static_cast<std::size_t>(code)].get();
+        RuleClient* client = table[static_cast<std::size_t>(code)];
         if (client != nullptr && !client->run(node))
             return false;
     }
@@ -160,36 +169,66 @@ bool RuleInstance::match(Node* node) {
     return true;
 }
 
-NodeClient::NodeClient(const NodeComponent& component, const PropertyDescriptor& descriptor,
-                       RuleEnforcer& engine)
-    : RuleInstance(&component, engine), accessor_(descriptor.nodeValue) {}
+NodeClient::NodeClient(RuleInstance& instance, const PropertyDescriptor& descriptor)
+    : instance_(instance), accessor_(descriptor.nodeValue) {}
 
-Node* NodeClient::map(Node* node) {
-    return node != nullptr ? accessor_(node) : nullptr;
+bool NodeClient::run(Node* node) {
+    return instance_.test(node != nullptr ? accessor_(node) : nullptr);
 }
 
-IteratorClient::IteratorClient(const NodeComponent& component, const PropertyDescriptor& descriptor,
-                               RuleEnforcer& engine)
-    : RuleInstance(&component, engine), all_(component.all()), accessor_(descriptor.nodesValue) {}
+IteratorClient::IteratorClient(RuleInstance& instance, const PropertyDescriptor& descriptor,
+                               bool all, RuleEnforcer& engine)
+    : instance_(instance), all_(all), accessor_(descriptor.nodesValue), engine_(engine),
+      kept_(descriptor.fromWalk && instance.pure()) {}
 
 bool IteratorClient::run(Node* node) {
-    std::unique_ptr<NodeIterator> nodes = node != nullptr ? accessor_(node) : nullptr;
-    if (!all_)
-        return test(nodes != nullptr && nodes->more() ? nodes->next() : nullptr);
-    if (third() != nullptr)
-        third()->reset();
-    int passed = 0;
-    while (nodes != nullptr && nodes->more())
-        if (test(nodes->next()))
-            ++passed;
-    return third() != nullptr ? third()->flush(node) : passed > 0;
+    if (!kept_)
+        return answer(node);
+    const unsigned long long offer = engine_.offer();
+    if (offer == 0 || offer != keptOffer_) {
+        keptAnswer_ = answer(node);
+        keptOffer_ = offer;
+    }
+    return keptAnswer_;
 }
 
-void createClient(ClientTable& table, int code, const PropertyDescriptor& descriptor,
-                  RuleEnforcer& engine, RuleComponent& component) {
-    if (code < 0 || static_cast<std::size_t>(code) >= table.size() || !descriptor.hasAccessor())
-        return;
-    std::unique_ptr<RuleClient>& entry = table[static_cast<std::size_t>(code)];
+bool IteratorClient::answer(Node* node) {
+    std::unique_ptr<NodeIterator> nodes = node != nullptr ? accessor_(node) : nullptr;
+    if (!all_)
+        return instance_.test(nodes != nullptr && nodes->more() ? nodes->next() : nullptr);
+    CollectorClient* collector = instance_.third();
+    if (collector != nullptr)
+        collector->reset();
+    int passed = 0;
+    while (nodes != nullptr && nodes->more())
+        if (instance_.test(nodes->next()))
+            ++passed;
+    return collector != nullptr ? collector->flush(node) : passed > 0;
+}
+
+// ---------------------------------------------------------------- query clients
+
+namespace {
+
+// Whether two descriptors answer every node alike.
+bool sameAccessor(const PropertyDescriptor& a, const PropertyDescriptor& b) {
+    return a.type == b.type && a.booleanValue == b.booleanValue && a.numberValue == b.numberValue &&
+           a.textValue == b.textValue && a.nodeValue == b.nodeValue &&
+           a.nodesValue == b.nodesValue && a.componentValue == b.componentValue;
+}
+
+} // namespace
+
+QueryClients::QueryClients(RuleEnforcer& engine, RuleComponent& query,
+                           std::vector<std::unique_ptr<RuleClient>>& owner)
+    : engine_(engine), query_(query), owner_(owner) {}
+
+RuleClient* QueryClients::keep(std::unique_ptr<RuleClient> client) {
+    owner_.push_back(std::move(client));
+    return owner_.back().get();
+}
+
+RuleClient* QueryClients::clientFor(const PropertyDescriptor& descriptor) {
     switch (descriptor.type) {
     case PropertyType::Boolean:
     case PropertyType::Number:
@@ -199,32 +238,48 @@ void createClient(ClientTable& table, int code, const PropertyDescriptor& descri
     case PropertyType::ComponentAware:
         break;
     default:
-        return;
+        return nullptr;
     }
-    if (!componentFits(component, descriptor.type)) {
-        entry = std::make_unique<AlwaysFalseClient>();
-        return;
+    if (!descriptor.hasAccessor())
+        return nullptr;
+    if (!componentFits(query_, descriptor.type)) {
+        if (alwaysFalse_ == nullptr)
+            alwaysFalse_ = keep(std::make_unique<AlwaysFalseClient>());
+        return alwaysFalse_;
     }
+    for (const auto& [made, client] : shared_)
+        if (sameAccessor(*made, descriptor))
+            return client;
+    RuleClient* client = make(descriptor);
+    if (!client->registersCollectors())
+        shared_.emplace_back(&descriptor, client);
+    return client;
+}
+
+RuleClient* QueryClients::make(const PropertyDescriptor& descriptor) {
     switch (descriptor.type) {
     case PropertyType::Boolean:
-        entry = std::make_unique<BooleanClient>(*asBooleanComponent(&component), descriptor);
-        break;
+        return keep(std::make_unique<BooleanClient>(*asBooleanComponent(&query_), descriptor));
     case PropertyType::Number:
-        entry = std::make_unique<NumberClient>(*asNumberComponent(&component), descriptor);
-        break;
+        return keep(std::make_unique<NumberClient>(*asNumberComponent(&query_), descriptor));
     case PropertyType::Text:
-        entry = std::make_unique<StringClient>(*asStringComponent(&component), descriptor);
-        break;
-    case PropertyType::SingleNode:
-        entry = std::make_unique<NodeClient>(*asNodeComponent(&component), descriptor, engine);
-        break;
-    case PropertyType::NodeSequence:
-        entry = std::make_unique<IteratorClient>(*asNodeComponent(&component), descriptor, engine);
-        break;
+        return keep(std::make_unique<StringClient>(*asStringComponent(&query_), descriptor));
     case PropertyType::ComponentAware:
-        entry = std::make_unique<ComponentAwareClient>(component, descriptor);
-        break;
+        return keep(std::make_unique<ComponentAwareClient>(query_, descriptor));
     default:
         break;
     }
+    const NodeComponent& component = *asNodeComponent(&query_);
+    const bool all = descriptor.type == PropertyType::NodeSequence && component.all();
+    RuleInstance*& shared = instances_[all ? 1 : 0];
+    RuleInstance* instance = shared;
+    if (instance == nullptr) {
+        instance = static_cast<RuleInstance*>(
+            keep(std::make_unique<RuleInstance>(&component, engine_, all)));
+        if (!instance->registersCollectors())
+            shared = instance;
+    }
+    if (descriptor.type == PropertyType::SingleNode)
+        return keep(std::make_unique<NodeClient>(*instance, descriptor));
+    return keep(std::make_unique<IteratorClient>(*instance, descriptor, component.all(), engine_));
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BooleanComponent;
@@ -61,10 +62,18 @@ public:
     // output reports in collector mode; nothing else answers true.
     virtual bool runOnCollector(CollectorClient& collector);
     virtual void accept(ClientVisitor& visitor) = 0;
+    // Whether running the client can fill a collector that the dispatcher
+    // resets and flushes.
+    virtual bool registersCollectors() const { return false; }
+    // Whether running the client does nothing but answer: it reports
+    // nothing and keeps no node.
+    virtual bool pure() const { return false; }
 };
 
-// A client per kind code, or none.
-using ClientTable = std::vector<std::unique_ptr<RuleClient>>;
+// A client per kind code, or none. The clients belong to the instance
+// whose query the table serves; kinds whose properties answer alike share
+// one client.
+using ClientTable = std::vector<RuleClient*>;
 
 // The accessor's value equals the component's.
 class BooleanClient : public RuleClient {
@@ -72,6 +81,7 @@ public:
     BooleanClient(const BooleanComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitBoolean(*this); }
+    bool pure() const override { return true; }
 
 private:
     bool value_;
@@ -87,6 +97,7 @@ public:
     NumberClient(NumberComponent& component, const CollectorClient& collector);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitNumber(*this); }
+    bool pure() const override { return true; }
 
 private:
     NumberComponent& component_;
@@ -101,6 +112,7 @@ public:
     StringClient(const StringComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitString(*this); }
+    bool pure() const override { return true; }
 
 private:
     std::unique_ptr<RegExp> pattern_;
@@ -114,6 +126,7 @@ public:
     ComponentAwareClient(const RuleComponent& component, const PropertyDescriptor& descriptor);
     bool run(Node* node) override;
     void accept(ClientVisitor& visitor) override { visitor.visitComponentAware(*this); }
+    bool pure() const override { return true; }
 
 private:
     const RuleComponent& component_;
@@ -124,6 +137,7 @@ class AlwaysFalseClient : public RuleClient {
 public:
     bool run(Node*) override { return false; }
     void accept(ClientVisitor& visitor) override { visitor.visitOther(*this); }
+    bool pure() const override { return true; }
 };
 
 // The subject of a template: a matched node, or a collector being flushed
@@ -153,22 +167,25 @@ private:
     std::string template_;
 };
 
-// A NodeComponent made runnable: the root of a rule, and the base of the
-// clients of node-valued queries.
+// A NodeComponent made runnable: the root of a rule, and what the clients of
+// node-valued queries test.
 class RuleInstance : public RuleClient {
 public:
-    // None gives an instance with no mask, no clients and no queries.
-    RuleInstance(const NodeComponent* component, RuleEnforcer& engine);
+    // None gives an instance with no mask, no clients and no queries. An
+    // instance made for a query over every node of a sequence resets and
+    // flushes its third client itself.
+    RuleInstance(const NodeComponent* component, RuleEnforcer& engine, bool ownsCollector = false);
     ~RuleInstance() override;
 
     bool run(Node* node) override { return test(node); }
     void accept(ClientVisitor& visitor) override { visitor.visitInstance(*this); }
-    // The node to test, given the node offered.
-    virtual Node* map(Node* node) { return node; }
-    virtual bool isAll() const { return false; }
+    bool registersCollectors() const override { return registers_; }
+    bool pure() const override { return pure_; }
+    // Whether it serves a query over every node of a sequence.
+    bool isAll() const { return ownsCollector_; }
 
-    // Without a mask: whether the mapped node is none. Otherwise whether it
-    // is a node of a selected kind that matches.
+    // Without a mask: whether the node is none. Otherwise whether it is a
+    // node of a selected kind that matches.
     bool test(Node* node);
     // The node's kind passes its match chain and every query table that has
     // a client for it, and the guard holds; the action and the third client
@@ -182,46 +199,86 @@ public:
     CollectorClient* third() const { return third_.get(); }
     const std::vector<ClientTable>& tables() const { return tables_; }
 
-protected:
-    RuleEnforcer& engine() const { return engine_; }
-
 private:
     RuleEnforcer& engine_;
     const NodeComponent* component_;
+    bool ownsCollector_;
+    bool registers_ = false;
+    bool pure_ = true;
     std::unique_ptr<RuleClient> guard_;
     std::unique_ptr<RuleClient> action_;
     std::unique_ptr<CollectorClient> third_;
     std::vector<ClientTable> tables_;
+    // What the tables point at.
+    std::vector<std::unique_ptr<RuleClient>> clients_;
 };
 
 // A single-node query: the instance tests the node the accessor answers.
-class NodeClient : public RuleInstance {
+class NodeClient : public RuleClient {
 public:
-    NodeClient(const NodeComponent& component, const PropertyDescriptor& descriptor,
-               RuleEnforcer& engine);
-    Node* map(Node* node) override;
+    NodeClient(RuleInstance& instance, const PropertyDescriptor& descriptor);
+    bool run(Node* node) override;
+    void accept(ClientVisitor& visitor) override { visitor.visitInstance(instance_); }
+    bool registersCollectors() const override { return instance_.registersCollectors(); }
+    bool pure() const override { return instance_.pure(); }
 
 private:
+    RuleInstance& instance_;
     Node* (*accessor_)(Node*);
 };
 
 // A node-sequence query: the instance tests the sequence's first node, or
-// with "all" every node of it.
-class IteratorClient : public RuleInstance {
+// with "all" every node of it. A sequence taken from the walk's position
+// (the enclosing nodes) is the same for every node asked during one offer,
+// so when testing it does nothing but answer, the answer is kept for the
+// rest of the offer: queries over the enclosing nodes nested in one another
+// then cost the sum of their sequences, not the product.
+class IteratorClient : public RuleClient {
 public:
-    IteratorClient(const NodeComponent& component, const PropertyDescriptor& descriptor,
+    IteratorClient(RuleInstance& instance, const PropertyDescriptor& descriptor, bool all,
                    RuleEnforcer& engine);
     bool run(Node* node) override;
-    bool isAll() const override { return all_; }
+    void accept(ClientVisitor& visitor) override { visitor.visitInstance(instance_); }
+    bool registersCollectors() const override { return instance_.registersCollectors(); }
+    bool pure() const override { return instance_.pure(); }
 
 private:
+    bool answer(Node* node);
+
+    RuleInstance& instance_;
     bool all_;
     std::unique_ptr<NodeIterator> (*accessor_)(Node*);
+    RuleEnforcer& engine_;
+    bool kept_;
+    // The offer whose answer is kept; 0 for none.
+    unsigned long long keptOffer_ = 0;
+    bool keptAnswer_ = false;
 };
 
-// Puts a client for the descriptor at that code of the table; a descriptor
-// of no runnable type, or without an accessor, leaves the entry empty. A
-// component of a class that cannot test the descriptor's type (another
-// kind's property of the same name) never holds.
-void createClient(ClientTable& table, int code, const PropertyDescriptor& descriptor,
-                  RuleEnforcer& engine, RuleComponent& component);
+// Makes the clients of one query of an instance, one per kind code that has
+// the queried property. Kinds whose descriptors answer alike share a client,
+// and the kinds of a node-valued query share one instance of its component,
+// unless that instance fills collectors of the dispatcher: those stay one
+// per kind, each with its own collectors. The clients made go to the owner.
+class QueryClients {
+public:
+    QueryClients(RuleEnforcer& engine, RuleComponent& query,
+                 std::vector<std::unique_ptr<RuleClient>>& owner);
+    // None for a descriptor of no runnable type or without an accessor. A
+    // component of a class that cannot test the descriptor's type (another
+    // kind's property of the same name) never holds.
+    RuleClient* clientFor(const PropertyDescriptor& descriptor);
+
+private:
+    RuleClient* make(const PropertyDescriptor& descriptor);
+    RuleClient* keep(std::unique_ptr<RuleClient> client);
+
+    RuleEnforcer& engine_;
+    RuleComponent& query_;
+    std::vector<std::unique_ptr<RuleClient>>& owner_;
+    // The clients that kinds share, with the descriptor each was made for.
+    std::vector<std::pair<const PropertyDescriptor*, RuleClient*>> shared_;
+    RuleClient* alwaysFalse_ = nullptr;
+    // The shared instance of a node query, without and with its own collector.
+    RuleInstance* instances_[2] = {nullptr, nullptr};
+};

@@ -4,6 +4,7 @@
 #include "userrules/RuleEnforcer.h"
 #include "userrules/RuleStream.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -207,13 +208,31 @@ void NodeComponent::readExternal(RuleStream& in) {
     // Versions 5 and 6 differ only by the "all" flag.
     if (version == 6)
         all_ = in.readBool();
-    // Only a query runs as an iterator; the root has no owner.
-    const bool iterates = all_ && owner() != nullptr;
-    if (iterates)
-        in.enterAll();
     readNodeParts(in);
-    if (iterates)
-        in.leaveAll();
+    weighQueries(in);
+}
+
+// Each query over every node of a sequence tests its nested queries once a
+// node, so nesting multiplies the work of a match, unless the nested query
+// keeps its answer through the offer (IteratorClient): then it adds.
+void NodeComponent::weighQueries(RuleStream& in) {
+    pure_ = action() == nullptr && guard() == nullptr &&
+            (third_ == nullptr ||
+             (iterates() && third_->action() == nullptr && third_->guard() == nullptr));
+    for (const Query& query : queries()) {
+        const NodeComponent* nested = asNodeComponent(&query.component());
+        if (nested == nullptr)
+            continue;
+        pure_ = pure_ && nested->pure_;
+        const int multiplies = nested->iterates() && !nested->keepsAnswer() ? 1 : 0;
+        nestedWeight_ = std::max(nestedWeight_, multiplies + nested->nestedWeight_);
+    }
+    if (iterates() && 1 + nestedWeight_ > maxAllNesting)
+        in.fail("queries over every node nested too deep");
+}
+
+bool NodeComponent::keepsAnswer() const {
+    return pure_ && property_ != nullptr && property_->fromWalk;
 }
 
 void NodeComponent::readNodeParts(RuleStream& in) {

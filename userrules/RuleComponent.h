@@ -136,6 +136,12 @@ private:
 
 class NodeComponent : public ParentComponent {
 public:
+    // Queries over every node of a sequence multiply one another's work at
+    // most this many levels deep: each level multiplies the tests by the
+    // length of its sequence, so four levels over the super classes of a
+    // long hierarchy take minutes a file.
+    static constexpr int maxAllNesting = 3;
+
     using ParentComponent::ParentComponent;
 
     void accept(ComponentVisitor& visitor) override;
@@ -153,6 +159,9 @@ public:
     // A CollectorComponent (checked while reading), or none.
     CollectorComponent* third() const { return third_.get(); }
     bool all() const { return all_; }
+    // A query over every node of a sequence; the root has no owner and
+    // runs as no query.
+    bool iterates() const { return all_ && owner() != nullptr; }
 
 protected:
     bool queryFits(const RuleComponent& component) const override;
@@ -162,6 +171,12 @@ private:
     // the kind names and the queries.
     void readNodeParts(RuleStream& in);
     void readKindNames(RuleStream& in);
+    // Fails a rule whose queries over every node multiply the work of a
+    // match more than maxAllNesting times.
+    void weighQueries(RuleStream& in);
+    // Whether its client keeps its answer through an offer: it tests the
+    // enclosing nodes and does nothing but answer.
+    bool keepsAnswer() const;
 
     bool hasMask_ = false;
     std::vector<unsigned char> mask_;
@@ -169,6 +184,10 @@ private:
     std::unique_ptr<CollectorComponent> third_;
     const PropertyDescriptor* property_ = nullptr;
     bool all_ = false;
+    // Nothing below it reports or keeps nodes beyond its own iterator.
+    bool pure_ = true;
+    // How many nested queries over every node multiply its work.
+    int nestedWeight_ = 0;
 };
 
 class CollectorComponent : public ParentComponent {

@@ -47,25 +47,36 @@ bool RuleEnforcer::loadRule(const std::string& path) {
     const int fd = platformOpenRawFile(path);
     if (fd < 0)
         return false;
+    struct Closer {
+        int fd;
+        ~Closer() { platformCloseRawFile(fd); }
+    } closer{fd};
     long long length = 0;
-    std::vector<unsigned char> bytes;
-    bool read = platformRawFileLength(fd, length) && length >= 0;
-    if (read) {
-        bytes.resize(static_cast<std::size_t>(length));
-        read = length == 0 || platformReadRawFile(fd, 0, bytes.data(), bytes.size());
-    }
-    platformCloseRawFile(fd);
-    return read && loadRuleData(bytes.data(), bytes.size());
+    if (!platformRawFileLength(fd, length) || length < 0)
+        return false;
+    RuleStream in(static_cast<std::size_t>(length),
+                  [fd](std::size_t offset, unsigned char* buffer, std::size_t count) {
+                      return platformReadRawFile(fd, static_cast<long long>(offset), buffer, count);
+                  });
+    return load(in);
 }
 
 bool RuleEnforcer::loadRuleData(const unsigned char* data, std::size_t size) {
-    makeCurrent();
     RuleStream in(data, size);
+    return load(in);
+}
+
+bool RuleEnforcer::load(RuleStream& in) {
+    makeCurrent();
     std::unique_ptr<VexRule> rule = newRule();
     rule->read(in);
     if (in.failed())
         return false;
+    buildBudget_ = maxBuild;
+    overBudget_ = false;
     auto instance = std::make_unique<RuleInstance>(asNodeComponent(rule->root()), *this);
+    if (overBudget_)
+        return false;
     rules_.push_back(std::move(rule));
     instances_.push_back(std::move(instance));
     ruleAdded(*rules_.back(), *instances_.back());
@@ -195,14 +206,27 @@ std::unique_ptr<RuleClient> RuleEnforcer::makeClient(RuleComponent* component) {
     }
 }
 
-ClientTable RuleEnforcer::queryClients(const NodeComponent& component, RuleComponent& query) {
-    ClientTable table(static_cast<std::size_t>(numCodes()));
+ClientTable RuleEnforcer::queryClients(const NodeComponent& component, RuleComponent& query,
+                                       std::vector<std::unique_ptr<RuleClient>>& owner) {
+    ClientTable table(static_cast<std::size_t>(numCodes()), nullptr);
     const PropertyDescriptor* own = query.propertyDescriptor();
     if (own == nullptr)
         return table;
+    QueryClients clients(*this, query, owner);
     for (int code = 0; code < numCodes(); ++code)
         if (component.selects(code))
             if (const PropertyDescriptor* descriptor = property(code, own->name))
-                createClient(table, code, *descriptor, *this, query);
+                table[static_cast<std::size_t>(code)] = clients.clientFor(*descriptor);
     return table;
+}
+
+bool RuleEnforcer::allowInstance(std::size_t queries) {
+    const std::size_t cost = 1 + queries;
+    if (cost > buildBudget_) {
+        buildBudget_ = 0;
+        overBudget_ = true;
+        return false;
+    }
+    buildBudget_ -= cost;
+    return true;
 }

@@ -20,10 +20,17 @@ class NodeComponent;
 class OutputClient;
 class RuleComponent;
 class RuleInstance;
+class RuleStream;
 class VexRule;
 
 class RuleEnforcer {
 public:
+    // The instances and query tables one rule may build. A query makes an
+    // instance per selected kind when each kind needs collectors of its
+    // own, so nesting multiplies them; without the bound a small file could
+    // exhaust memory.
+    static constexpr std::size_t maxBuild = std::size_t(1) << 16;
+
     RuleEnforcer();
     RuleEnforcer(const RuleEnforcer&) = delete;
     RuleEnforcer& operator=(const RuleEnforcer&) = delete;
@@ -40,7 +47,7 @@ public:
 
     // Reads the rule file and registers the rule; false, with nothing of it
     // kept, when the file cannot be opened (only a regular file opens) or
-    // its reading failed.
+    // its reading failed. Only the bytes the rule holds are read.
     bool loadRule(const std::string& path);
     // The same for the bytes of a rule file.
     bool loadRuleData(const unsigned char* data, std::size_t size);
@@ -51,11 +58,25 @@ public:
     const PropertyDescriptor* property(int code, std::string_view name) const;
     // The client a sub-component runs as, or none.
     std::unique_ptr<RuleClient> makeClient(RuleComponent* component);
-    // The clients of one query of the component, per selected kind.
-    ClientTable queryClients(const NodeComponent& component, RuleComponent& query);
+    // The clients of one query of the component, per selected kind; the
+    // clients made go to the owner.
+    ClientTable queryClients(const NodeComponent& component, RuleComponent& query,
+                             std::vector<std::unique_ptr<RuleClient>>& owner);
+    // Whether the rule being loaded may build one more instance with that
+    // many queries; once it may not, the load fails.
+    bool allowInstance(std::size_t queries);
 
     const std::vector<std::unique_ptr<VexRule>>& rules() const { return rules_; }
     const std::vector<std::unique_ptr<RuleInstance>>& instances() const { return instances_; }
+    // One offer of a node to the rules: while it lasts, answers that come
+    // from the walk's position hold.
+    void beginOffer() {
+        ++offers_;
+        offering_ = true;
+    }
+    void endOffer() { offering_ = false; }
+    // The offer in progress, counted from 1; 0 between offers.
+    unsigned long long offer() const { return offering_ ? offers_ : 0; }
     // The rule whose instance is being matched; none before the first match.
     VexRule* currentRule() const { return currentRule_; }
     void setCurrentRule(VexRule* rule) { currentRule_ = rule; }
@@ -78,10 +99,17 @@ protected:
     void addProperty(int code, PropertyDescriptor descriptor);
 
 private:
+    // Reads the rule from the stream and registers it.
+    bool load(RuleStream& in);
+
     const NodeKindEntry* names_ = nullptr;
     int nameCount_ = 0;
     std::vector<std::vector<PropertyDescriptor>> properties_;
     std::vector<std::unique_ptr<VexRule>> rules_;
     std::vector<std::unique_ptr<RuleInstance>> instances_;
     VexRule* currentRule_ = nullptr;
+    unsigned long long offers_ = 0;
+    bool offering_ = false;
+    std::size_t buildBudget_ = maxBuild;
+    bool overBudget_ = false;
 };

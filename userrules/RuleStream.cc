@@ -1,11 +1,46 @@
 #include "userrules/RuleStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+namespace {
+
+// A sequence that would take bytes beyond the count ends the text there, as
+// a first byte of no known form does; the next item starts after the count.
+std::string decodeUTF(const unsigned char* b, std::size_t length) {
+    std::string text;
+    std::size_t i = 0;
+    while (i < length) {
+        const unsigned high = b[i] >> 4;
+        if (high <= 7) {
+            text.push_back(static_cast<char>(b[i]));
+            i += 1;
+        } else if (high == 12 || high == 13) {
+            if (length - i < 2)
+                break;
+            text.push_back(static_cast<char>(((b[i] << 6) | (b[i + 1] & 0x3F)) & 0xFF));
+            i += 2;
+        } else if (high == 14) {
+            if (length - i < 3)
+                break;
+            text.push_back(static_cast<char>(((b[i + 1] << 6) | (b[i + 2] & 0x3F)) & 0xFF));
+            i += 3;
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 RuleStream::RuleStream(const unsigned char* data, std::size_t size)
     : data_(data), size_(data == nullptr ? 0 : size) {}
+
+RuleStream::RuleStream(std::size_t size, Reader reader)
+    : size_(reader ? size : 0), reader_(std::move(reader)) {}
 
 const unsigned char* RuleStream::take(std::size_t n) {
     if (ended_)
@@ -14,9 +49,26 @@ const unsigned char* RuleStream::take(std::size_t n) {
         abandon("end of the rule file");
         return nullptr;
     }
-    const unsigned char* bytes = data_ + position_;
+    const unsigned char* bytes = reader_ ? fromWindow(n) : data_ + position_;
+    if (bytes == nullptr) {
+        abandon("the rule file cannot be read");
+        return nullptr;
+    }
     position_ += n;
     return bytes;
+}
+
+const unsigned char* RuleStream::fromWindow(std::size_t n) {
+    if (position_ < windowStart_ || position_ - windowStart_ + n > window_.size()) {
+        const std::size_t count = std::min(remaining(), std::max(n, windowSize));
+        window_.resize(count);
+        windowStart_ = position_;
+        if (!reader_(position_, window_.data(), count)) {
+            window_.clear();
+            return nullptr;
+        }
+    }
+    return window_.data() + (position_ - windowStart_);
 }
 
 int RuleStream::readInt() {
@@ -64,44 +116,11 @@ double RuleStream::readDouble() {
 }
 
 std::string RuleStream::readUTF() {
-    std::size_t length = static_cast<std::size_t>(readShort());
-    if (ended_ || length == 0)
+    const std::size_t length = static_cast<std::size_t>(readShort());
+    if (length == 0)
         return std::string();
-    if (length > remaining()) {
-        abandon("end of the rule file");
-        return std::string();
-    }
-    std::string text = decodeUTF(length);
-    position_ += length;
-    return text;
-}
-
-// A sequence that would take bytes beyond the count ends the text there, as
-// a first byte of no known form does; the next item starts after the count.
-std::string RuleStream::decodeUTF(std::size_t length) {
-    const unsigned char* b = data_ + position_;
-    std::string text;
-    std::size_t i = 0;
-    while (i < length) {
-        const unsigned high = b[i] >> 4;
-        if (high <= 7) {
-            text.push_back(static_cast<char>(b[i]));
-            i += 1;
-        } else if (high == 12 || high == 13) {
-            if (length - i < 2)
-                break;
-            text.push_back(static_cast<char>(((b[i] << 6) | (b[i + 1] & 0x3F)) & 0xFF));
-            i += 2;
-        } else if (high == 14) {
-            if (length - i < 3)
-                break;
-            text.push_back(static_cast<char>(((b[i + 1] << 6) | (b[i + 2] & 0x3F)) & 0xFF));
-            i += 3;
-        } else {
-            break;
-        }
-    }
-    return text;
+    const unsigned char* bytes = take(length);
+    return bytes == nullptr ? std::string() : decodeUTF(bytes, length);
 }
 
 std::string RuleStream::readLowerUTF() {
@@ -144,14 +163,6 @@ bool RuleStream::enter() {
         return false;
     }
     ++depth_;
-    return true;
-}
-
-bool RuleStream::enterAll() {
-    if (++allDepth_ > maxAllNesting) {
-        fail("queries over every node nested too deep");
-        return false;
-    }
     return true;
 }
 

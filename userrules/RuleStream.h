@@ -11,20 +11,26 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RuleStream {
 public:
     // Components, and the operands of expressions, nest at most this deep.
     static constexpr int maxNesting = 256;
-    // Queries that test every node of a sequence nest at most this deep:
-    // each level multiplies the tests by the length of the sequence, so
-    // four levels over the enclosing nodes already take seconds a file.
-    static constexpr int maxAllNesting = 3;
+
+    // Reads count bytes from the offset into the buffer; false when it
+    // cannot.
+    using Reader =
+        std::function<bool(std::size_t offset, unsigned char* buffer, std::size_t count)>;
 
     // The bytes stay the caller's and must outlive the stream.
     RuleStream(const unsigned char* data, std::size_t size);
+    // A file of that many bytes, read a window at a time as the readers
+    // ask: only what the rule holds is read, however large the file is.
+    RuleStream(std::size_t size, Reader reader);
 
     // Signed 32-bit, big-endian.
     int readInt();
@@ -57,26 +63,28 @@ public:
     // is deeper than maxNesting. Each true answer is paired with leave.
     bool enter();
     void leave() { --depth_; }
-    // One more query over every node of a sequence; false, with the load
-    // failed, when that is deeper than maxAllNesting. Each call is paired
-    // with leaveAll.
-    bool enterAll();
-    void leaveAll() { --allDepth_; }
 
     bool failed() const { return failed_; }
     const std::string& reason() const { return reason_; }
     std::size_t remaining() const { return size_ - position_; }
 
 private:
+    // Bytes a file stream reads at a time, at least.
+    static constexpr std::size_t windowSize = 64 * 1024;
+
     // The next n bytes, or none (reading ended) when fewer are left.
     const unsigned char* take(std::size_t n);
-    std::string decodeUTF(std::size_t length);
+    // The next n bytes of a file stream, read into the window when it does
+    // not hold them; none when the file cannot be read.
+    const unsigned char* fromWindow(std::size_t n);
 
-    const unsigned char* data_;
+    const unsigned char* data_ = nullptr;
     std::size_t size_;
+    Reader reader_;
+    std::vector<unsigned char> window_;
+    std::size_t windowStart_ = 0;
     std::size_t position_ = 0;
     int depth_ = 0;
-    int allDepth_ = 0;
     bool failed_ = false;
     bool ended_ = false;
     std::string reason_;

@@ -42,14 +42,16 @@ TEST_F(CorpusNamesImportsOverrides, FullClassLibrary) {
     const std::string library = LINTARA_SOURCE_DIR "/build/classes.zip";
     if (!std::filesystem::exists(library))
         GTEST_SKIP() << "no " << library << ": tools/make-classlib " << library << " makes it";
-    // Rule 59 reports JLex's three imports of java.lang at the first line
+    // Rule 58 reports junit's buffer taken from a StringWriter and only
+    // read (jasmin's, changed by setCharAt, is not reported). Rule 59
+    // reports JLex's three imports of java.lang at the first line
     // that spells java.lang. Rule 61 finds no static method called through
     // a local variable. Rule 66 reports java_cup's typed equals methods
     // (overloads beside equals(Object), one report per text) and junit's
     // LoadingTestCollector.isTestClass(Class), which does not override
     // isTestClass(String).
     const Counts expected = {{"48", 36}, {"49", 72}, {"50", 475}, {"56", 29},
-                             {"58", 2},  {"59", 3},  {"61", 0},   {"66", 12}};
+                             {"58", 1},  {"59", 3},  {"61", 0},   {"66", 12}};
     EXPECT_EQ(run(library), expected);
 }
 

@@ -59,14 +59,14 @@ const RuleCase cases[] = {
               "  }\n"
               "}\n"),
      {{"Test.java:3", "A", eqText}}},
-    {"before any statement set the position, the enclosing statement's line",
+    {"before any statement set the position, each its own enclosing statement's line",
      testJava("class A {\n"
               "  boolean f(String s1, String s2) {\n"
               "    for (int i = 0; s1 == s2;) {}\n"
               "    return s1 != s2;\n"
               "  }\n"
               "}\n"),
-     {{"Test.java:3", "A", eqText}, {"Test.java:3", "A", neText}}},
+     {{"Test.java:3", "A", eqText}, {"Test.java:4", "A", neText}}},
     {"field initializers are not examined",
      testJava("class A {\n  static String s1, s2;\n  boolean b = s1 == s2;\n}\n"),
      {}},

@@ -34,6 +34,14 @@ const RuleCase cases[] = {
               "  }\n"
               "}\n"),
      {{"Test.java:3", "A", modifying("s")}}},
+    {"before any statement, each report at its own enclosing statement",
+     testJava("class A {\n"
+              "  void f(String s, String t) {\n"
+              "    for (;; s += \"a\") {}\n"
+              "    for (;; t += \"b\") {}\n"
+              "  }\n"
+              "}\n"),
+     {{"Test.java:3", "A", modifying("s")}, {"Test.java:4", "A", modifying("t")}}},
     {"other types and declarations",
      testJava("class StringBuffer { }\n"
               "class A {\n"

@@ -104,6 +104,9 @@ const RuleCase rule28Cases[] = {
               "    for (FileInputStream in = new FileInputStream(\"x\"); ; in.close()) // expect "
               "[A] Close stream in \"finally\" part of try statement\n"
               "      break;\n"
+              "    for (FileInputStream in = new FileInputStream(\"y\"); ; in.close()) // expect "
+              "[A] Close stream in \"finally\" part of try statement\n"
+              "      break;\n"
               "  }\n"
               "}\n"),
      {}},
@@ -120,6 +123,22 @@ const RuleCase rule28Cases[] = {
               "    b.close();\n"
               "    D d = new D();\n"
               "    d.close();\n"
+              "  }\n"
+              "}\n"),
+     {}},
+    {"a variable of another type named like a remembered stream is no stream",
+     testJava("import java.io.*;\n"
+              "class Conn { void close() { } }\n"
+              "class A {\n"
+              "  void f() throws IOException {\n"
+              "    FileInputStream in = new FileInputStream(\"x\");\n"
+              "    in.read();\n"
+              "  }\n"
+              "  void g() throws IOException {\n"
+              "    Conn in = new Conn();\n"
+              "    in.close();\n"
+              "    FileInputStream s = new FileInputStream(\"y\");\n"
+              "    s.close(); // expect [A] Close stream in \"finally\" part of try statement\n"
               "  }\n"
               "}\n"),
      {}},

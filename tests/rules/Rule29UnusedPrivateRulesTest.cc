@@ -88,6 +88,18 @@ const RuleCase rule29Cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"uses in the methods and constructors of a class declared in a method",
+     testJava("class A {\n"
+              "  private static int inMethod, inConstructor;\n"
+              "  private static int unused; // expect [A] Unused private variable \"unused\"\n"
+              "  void f() {\n"
+              "    class L {\n"
+              "      L() { inConstructor = 1; }\n"
+              "      int g() { return inMethod; }\n"
+              "    }\n"
+              "  }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleHarness, Rule29ReportsUnusedPrivateStaticFields) {
@@ -169,6 +181,25 @@ const RuleCase rule30Cases[] = {
               "  void f() {\n"
               "    class L { private void p() { } }\n"
               "  }\n"
+              "}\n"),
+     {}},
+    {"calls from field initializers and from the methods of a class declared in a method",
+     testJava("class A {\n"
+              "  private static Object table = make();\n"
+              "  private int n = count() + this.count();\n"
+              "  private int self = self();\n"
+              "  private static Object make() { return null; }\n"
+              "  private int count() { return 1; }\n"
+              "  private int self() { return self; }\n"
+              "  private void helper() { }\n"
+              "  private void tidy() { } // expect [A] Unused private method \"tidy\"\n"
+              "  void f() {\n"
+              "    class L {\n"
+              "      int k = deep();\n"
+              "      void g() { helper(); }\n"
+              "    }\n"
+              "  }\n"
+              "  private int deep() { return 0; }\n"
               "}\n"),
      {}},
 };

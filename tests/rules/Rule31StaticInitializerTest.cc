@@ -47,6 +47,23 @@ const RuleCase rule31Cases[] = {
               "  static { b = 2; }\n"
               "}\n"),
      {}},
+    {"a field named through the class's own name counts, through another's not",
+     testJava("class B {\n"
+              "  static int w;\n"
+              "}\n"
+              "class A {\n"
+              "  static int x, y, z;\n"
+              "  static int w; // expect [A] Static variable \"w\" not initialized by static "
+              "initializer\n"
+              "  static void init() { y = 2; }\n"
+              "  static {\n"
+              "    A.x = 1;\n"
+              "    A.init();\n"
+              "    A.z++;\n"
+              "    B.w = 3;\n"
+              "  }\n"
+              "}\n"),
+     {}},
     {"member classes are not examined; inherited fields are not the class's own",
      testJava("class B {\n"
               "  static int s;\n"

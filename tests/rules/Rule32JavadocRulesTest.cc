@@ -27,6 +27,16 @@ const RuleCase rule33Cases[] = {
               "  int f(int k) { return k; }\n"
               "}\n"),
      {}},
+    {"a comment before a declaration of several fields is read once",
+     testJava("class A {\n"
+              "  /** @shared // expect [A] Unsupported javadoc tag\n"
+              "   * @param p */\n"
+              "  int a, b = a, c;\n"
+              "  /** @own // expect [A] Unsupported javadoc tag\n"
+              "   */\n"
+              "  static int d;\n"
+              "}\n"),
+     {}},
     {"an interface's own comment is not read, its members' are",
      testJava("/** @foo */\n"
               "interface I {\n"

@@ -188,6 +188,17 @@ TEST_F(RuleCaseHarness, Rule42ReportsWhereTheBranchStandsAndWalksOnlyLoopsTriesA
                   "    if (c) try { if (d) {} } catch (Exception e) { if (d) ; } /* expect [A] " +
                   noThen + " */ /* expect [A] " + noThen + " */\n"),
          {}},
+        {"a block that holds documentation comments alone is empty",
+         inMethod(std::string("    if (c) { /** later */ } // expect [A] ") + noThen +
+                  "\n"
+                  "    if (c) { /** later */ } else x(); // expect [A] " +
+                  changeLogic +
+                  "\n"
+                  "    if (c) x(); else { /** none */ /** yet */ } // expect [A] " +
+                  emptyElse +
+                  "\n"
+                  "    if (c) { /** then */ x(); } else { x(); /** done */ }\n"),
+         {}},
         {"an if inside a block branch is not examined",
          inMethod("    if (c) { if (d) ; } else { if (d) ; else {} }\n"
                   "    if (c) l: if (d) ; else x();\n"),

@@ -83,14 +83,16 @@ const RuleCase rule44Cases[] = {
               "  int x;\n"
               "  void f() {\n"
               "    int y = (x = x + 1);\n"
+              "    int w = (x = x | 1);\n"
               "    for (int i = 0; i < 3;\n"
               "         i = i * 2) {}\n"
               "    int z = (x = x - 1);\n"
               "  }\n"
               "}\n"),
      {{"Test.java:4", "A", "Use the abbreviated assignment operator +="},
-      {"Test.java:6", "A", "Use the abbreviated assignment operator *="},
-      {"Test.java:6", "A", "Use the abbreviated assignment operator -="}}},
+      {"Test.java:5", "A", "Use the abbreviated assignment operator |="},
+      {"Test.java:7", "A", "Use the abbreviated assignment operator *="},
+      {"Test.java:7", "A", "Use the abbreviated assignment operator -="}}},
 };
 
 TEST_F(RuleCaseHarness, Rule44SuggestsAbbreviatedAssignments) {
@@ -213,6 +215,15 @@ const RuleCase rule62Cases[] = {
      {{"Test.java:4", "A", often},
       {"Test.java:5", "A", "Try to express \"!p\" otherwise"},
       {"Test.java:5", "A", often}}},
+    {"before any statement, each report at its own enclosing statement",
+     testJava("class A {\n"
+              "  boolean f(boolean p) {\n"
+              "    boolean q = !p; // expect [A] Try to express \"!p\" otherwise\n"
+              "    boolean r = !q; // expect [A] Don't use the negation operator a lot\n"
+              "    return !r; // expect [A] Don't use the negation operator a lot\n"
+              "  }\n"
+              "}\n"),
+     {}},
     {"field initializers and methods of local classes are not examined",
      testJava("class A {\n"
               "  boolean b;\n"
@@ -273,6 +284,17 @@ const RuleCase rule63Cases[] = {
               "    if (a == null) {}\n"
               "    if (boxed == null) {}\n"
               "    if (d < 1.0) {}\n"
+              "  }\n"
+              "}\n"),
+     {}},
+    {"before any statement, each report at its own enclosing statement",
+     testJava("class A {\n"
+              "  boolean f(double d, float e) {\n"
+              "    boolean s = d == 0; // expect [A] Do not compare double variable \"d\" for "
+              "equalitiy\n"
+              "    boolean t = e != 0; // expect [A] Do not compare float variable \"e\" for "
+              "inequalitiy\n"
+              "    return s;\n"
               "  }\n"
               "}\n"),
      {}},

@@ -104,6 +104,18 @@ const RuleCase cases[] = {
               "}\n"),
      {{"Test.java:4", "A", "Primary change of control variable \"i\" in for body"},
       {"Test.java:7", "A", "Primary change of control variable \"j\" in for body"}}},
+    {"before any expression statement in a for, each report at its own enclosing statement",
+     testJava("class A {\n"
+              "  void f() {\n"
+              "    for (int i = 0, j = 0; i < 9 && j < 9;) {\n"
+              "      switch (i++) {} // expect [A] Primary change of control variable \"i\" in "
+              "for body\n"
+              "      switch (j--) {} // expect [A] Primary change of control variable \"j\" in "
+              "for body\n"
+              "    }\n"
+              "  }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleCaseHarness, Rule46ReportsControlVariablesChangedInTheBody) {

@@ -8,8 +8,6 @@ namespace {
 
 // ---------------------------------------------------------------- rule 47
 
-const char* const mainLast = "List function main() last within the class definition";
-
 const RuleCase rule47Cases[] = {
     {"methods after main, one report at main",
      testJava("class A {\n"

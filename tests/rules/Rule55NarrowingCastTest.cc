@@ -68,12 +68,15 @@ const RuleCase cases[] = {
               "  void f() {\n"
               "    int i = 300;\n"
               "    byte b = (byte) i;\n"
+              "    short s = (short) i;\n"
               "    n = 0;\n"
               "\n"
               "    char c = (char) i;\n"
               "  }\n"
               "}\n"),
-     {{"Test.java:5", "A", "Don't cast int \"i\""}, {"Test.java:6", "A", "Don't cast int \"i\""}}},
+     {{"Test.java:5", "A", "Don't cast int \"i\""},
+      {"Test.java:6", "A", "Don't cast int \"i\""},
+      {"Test.java:7", "A", "Don't cast int \"i\""}}},
 };
 
 TEST_F(RuleCaseHarness, Rule55ReportsNarrowingCastsOfLocals) {

@@ -41,6 +41,16 @@ const RuleCase cases[] = {
               "import java.util.*;\n"
               "class A { String s = \"java.lang\"; }\n"),
      {}},
+    {"packages of the sources below java.lang: ref and reflect are exempt, langx is not",
+     {{"java/lang/ref/WeakReference.java",
+       "package java.lang.ref;\npublic class WeakReference {}\n"},
+      {"java/lang/reflect/Method.java", "package java.lang.reflect;\npublic class Method {}\n"},
+      {"java/langx/Util.java", "package java.langx;\npublic class Util {}\n"},
+      {"Test.java", "import java.lang.ref.WeakReference;\n"
+                    "import java.lang.reflect.*;\n"
+                    "import java.langx.Util;\n"
+                    "class A { WeakReference w; Method m; Util u; }\n"}},
+     {{"Test.java:1", "", removeImport("java.langx.Util")}}},
     {"no line spells java.lang: the last line, not past it",
      testJava("import java . lang . String;\nclass A {}\n\n"),
      {{"Test.java:3", "", removeImport("java.lang.String")}}},

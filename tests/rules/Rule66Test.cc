@@ -8,6 +8,21 @@ namespace {
 
 const char* const drawA = "class A { void draw(int x) {} }\n";
 
+// A method of the name given with that many int parameters.
+std::string manyParameters(const std::string& name, int count) {
+    std::string text = "  void " + name + "(";
+    for (int i = 0; i < count; ++i)
+        text += (i == 0 ? "int p" : ", int p") + std::to_string(i);
+    return text + ") {}\n";
+}
+
+// Names one edit apart and 256 differences (a count kept in a byte reads
+// none); the same name and more differences than an int's bytes can pack.
+std::string farApartSignatures() {
+    return "class A { void draw() {} }\nclass B extends A {\n" + manyParameters("drawx", 256) +
+           manyParameters("draw", 33000) + "}\n";
+}
+
 const RuleCase cases[] = {
     {"the same name with one difference in the signature, each text once per method",
      {{"A.java", drawA},
@@ -56,6 +71,9 @@ const RuleCase cases[] = {
               "A:mix\n"
               "  void list(Outer.Inner i) {}\n"
               "}\n"),
+     {}},
+    {"signatures that differ in hundreds or thousands of places",
+     {{"Test.java", farApartSignatures()}},
      {}},
     {"short names, member classes and supertypes that are member classes",
      testJava("class A { void go(int x) {} void draw(int x) {} }\n"

@@ -24,6 +24,34 @@ std::string readFixture(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A loop inside two or more loops. With levels, each loop around it is
+// tested further by that many queries over the enclosing nodes nested in
+// one another, each holding for every node inside a class: the reports are
+// those of the rule without them.
+std::string nestedLoops(int levels) {
+    const std::vector<std::string> loops = {"for", "while", "do while"};
+    std::vector<Query> inClass;
+    for (int i = 0; i < levels; ++i)
+        inClass = {{node({.kinds = {"class", "interface"},
+                          .property = "context",
+                          .queries = inClass,
+                          .all = true}),
+                    "context"}};
+    return rule(
+        node({.kinds = loops,
+              .queries = {{node({.kinds = loops,
+                                 .property = "context",
+                                 .queries = inClass,
+                                 .third = collector(
+                                     {{number("count",
+                                              expression(binary("GE", variable("n"), constant(2)))),
+                                       "count"}}),
+                                 .all = true}),
+                           "context"}},
+              .action = output("loop in loops at $line")}),
+        "LOOP" + std::string(levels > 0 ? std::to_string(levels + 1) : ""));
+}
+
 std::vector<std::pair<std::string, std::string>> corpusRules() {
     return {
         {"NOIF", readFixture("noifs.rule")},
@@ -57,6 +85,8 @@ std::vector<std::pair<std::string, std::string>> corpusRules() {
                                  "context"}},
                     .action = output("$$ nested deep at $line: $condition.type")}),
               "DEEP")},
+        {"LOOP", nestedLoops(0)},
+        {"LOOP6", nestedLoops(5)},
         {"BIG",
          rule(node({.kinds = {"int constant", "char constant"},
                     .queries = {{number("value",
@@ -151,6 +181,7 @@ TEST_F(CorpusUserRules, RunAfterEveryBuiltInRule) {
         RecordProperty(item, checker.counts[item]);
         EXPECT_GT(checker.counts[item], 0) << item;
     }
+    EXPECT_EQ(checker.counts["LOOP6"], checker.counts["LOOP"]);
 }
 
 } // namespace

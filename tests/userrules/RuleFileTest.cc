@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -74,6 +75,55 @@ TEST(RuleFile, LoadsFromAFileAndRefusesWhatIsNotARegularFile) {
     const std::string pipe = dir.file("pipe.rule");
     ASSERT_EQ(std::system(("mkfifo '" + pipe + "'").c_str()), 0);
     EXPECT_FALSE(enforcer.loadRule(pipe));
+    EXPECT_EQ(enforcer.rules().size(), 1u);
+}
+
+// A rule file is read as far as the rule goes: the bytes after it are never
+// read, so a huge file (here a sparse one of a terabyte) costs nothing.
+TEST(RuleFile, ReadsOnlyWhatTheRuleHoldsOfAHugeFile) {
+    TempDir dir;
+    const std::string huge = dir.file("huge.rule");
+    const std::string unversioned = dir.file("unversioned.rule");
+    std::ofstream(huge, std::ios::binary) << fixture("noifs.rule");
+    std::ofstream(unversioned, std::ios::binary) << version(3);
+    std::error_code error;
+    for (const std::string& path : {huge, unversioned})
+        std::filesystem::resize_file(path, (std::uintmax_t(1) << 40) + 171, error);
+    if (error)
+        GTEST_SKIP() << "no sparse files here: " << error.message();
+    JavaRuleEnforcer enforcer;
+    EXPECT_TRUE(enforcer.loadRule(huge));
+    EXPECT_TRUE(enforcer.loadRule(unversioned));
+    ASSERT_EQ(enforcer.rules().size(), 2u);
+    EXPECT_NE(enforcer.rules()[0]->root(), nullptr);
+    EXPECT_EQ(enforcer.rules()[1]->root(), nullptr);
+}
+
+// Texts that cross the reader's windows of a file read as from the bytes.
+TEST(RuleFile, ALargeRuleReadsFromAFileAsFromItsBytes) {
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (int i = 0; i < 9; ++i)
+        headers.emplace_back("key" + std::to_string(i), std::string(40000 + i, char('a' + i)));
+    const std::string bytes =
+        rule(RuleSpec{headers, node({.kinds = {"if"}, .action = output(std::string(60000, 'x'))})});
+    ASSERT_GT(bytes.size(), 400000u);
+    TempDir dir;
+    const std::string path = dir.file("large.rule");
+    std::ofstream(path, std::ios::binary) << bytes;
+    JavaRuleEnforcer enforcer;
+    ASSERT_TRUE(enforcer.loadRule(path));
+    const VexRule& read = *enforcer.rules()[0];
+    for (const auto& [key, value] : headers)
+        EXPECT_EQ(read.header(key), value) << key;
+    const auto* action =
+        static_cast<const OutputComponent*>(static_cast<NodeComponent*>(read.root())->action());
+    EXPECT_EQ(action->messageTemplate(), std::string(60000, 'x'));
+    // Cut anywhere, the file fails as the bytes do.
+    for (std::size_t size :
+         {std::size_t(65535), std::size_t(65536), std::size_t(131073), bytes.size() - 1}) {
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, size);
+        EXPECT_FALSE(enforcer.loadRule(path)) << size;
+    }
     EXPECT_EQ(enforcer.rules().size(), 1u);
 }
 
@@ -177,16 +227,31 @@ std::string nested(int depth) {
     return rule(ifRoot({.queries = {{inner, "then"}}}));
 }
 
-// Queries over every enclosing node, each inside the one before.
-std::string nestedAll(int depth) {
+// Queries over every node of a sequence, each inside the one before, the
+// outermost first: "context" (the enclosing nodes), "reporting" (the
+// enclosing nodes, each level with an output), "extends" (the super
+// classes).
+std::string nestedAll(const std::vector<std::string>& levels) {
     std::string inner;
-    for (int i = 0; i < depth; ++i) {
-        NodeSpec level{.kinds = {"statements", "class"}, .property = "context", .all = true};
+    std::string innerProperty;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        const bool overClasses = *level == "extends";
+        NodeSpec spec{.kinds = overClasses ? std::vector<std::string>{"class", "zzz"}
+                                           : std::vector<std::string>{"statements", "class"},
+                      .property = overClasses ? "extends" : "context",
+                      .all = true};
+        if (*level == "reporting")
+            spec.action = output("x");
         if (!inner.empty())
-            level.queries = {{inner, "context"}};
-        inner = node(level);
+            spec.queries = {{inner, innerProperty}};
+        inner = node(spec);
+        innerProperty = spec.property;
     }
-    return rule(ifRoot({.queries = {{inner, "context"}}}));
+    return rule(node({.kinds = {"if", "class"}, .queries = {{inner, innerProperty}}}));
+}
+
+std::vector<std::string> repeated(const std::string& level, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times), level);
 }
 
 std::string deepExpression(int depth) {
@@ -275,8 +340,14 @@ std::vector<Broken> brokenCases() {
         {"ComponentsNestedTooDeep", nested(300), "components or expressions nested too deep"},
         {"ExpressionNestedTooDeep", deepExpression(300),
          "components or expressions nested too deep"},
-        // Each level multiplies the tests of a match by the number of nodes.
-        {"QueriesOverEveryNodeNestedFourDeep", nestedAll(4),
+        // Each level multiplies the tests of a match by the number of nodes,
+        // unless it keeps its answer through the offer.
+        {"ReportingQueriesOverEveryNodeNestedFourDeep", nestedAll(repeated("reporting", 4)),
+         "queries over every node nested too deep"},
+        {"QueriesOverEverySuperClassNestedFourDeep", nestedAll(repeated("extends", 4)),
+         "queries over every node nested too deep"},
+        {"QueriesOverSuperClassesThreeDeepInAQueryOverEveryNode",
+         nestedAll({"context", "extends", "extends", "extends"}),
          "queries over every node nested too deep"},
         {"HeaderCountPastTheEnd", version(2) + integer(0x7FFFFFFF) + utf("id"),
          "a count larger than the rule file"},
@@ -324,11 +395,42 @@ TEST(RuleFile, FailedLookupsAreCountedAndShownBeforeEachFile) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), banner + banner);
 }
 
+// A collector below a node query belongs to each kind the query stands for,
+// so nesting such queries multiplies the collectors a rule builds: past the
+// bound the load fails instead of exhausting memory.
+TEST(RuleFile, CollectorsPerKindNestedTooDeepFailTheLoad) {
+    const std::vector<std::string> everyKind = {"expressions",  "statements", "types",
+                                                "declarations", "constants",  "zzz"};
+    auto nestedCollectors = [&](int levels) {
+        std::string inner = node(
+            {.kinds = everyKind,
+             .property = "context",
+             .third = collector(
+                 {{number("count", expression(binary("GT", variable("n"), constant(0)))), "count"}},
+                 output("$count"))});
+        for (int i = 1; i < levels; ++i)
+            inner =
+                node({.kinds = everyKind, .property = "context", .queries = {{inner, "context"}}});
+        return rule(node({.kinds = everyKind, .queries = {{inner, "context"}}}));
+    };
+    JavaRuleEnforcer enforcer;
+    EXPECT_TRUE(loadRuleBytes(enforcer, nestedCollectors(2)));
+    for (int levels : {3, 4, 8}) {
+        EXPECT_EQ(failure(nestedCollectors(levels)), "") << levels;
+        EXPECT_FALSE(loadRuleBytes(enforcer, nestedCollectors(levels))) << levels;
+    }
+    EXPECT_EQ(enforcer.rules().size(), 1u);
+}
+
 TEST(RuleFile, ReadsCleanlyWhatTheGrammarAllows) {
     // Nesting up to the bound.
     EXPECT_EQ(failure(nested(200)), "");
     EXPECT_EQ(failure(deepExpression(200)), "");
-    EXPECT_EQ(failure(nestedAll(3)), "");
+    for (const std::vector<std::string>& levels :
+         {repeated("reporting", 3), repeated("extends", 3), repeated("context", 4),
+          repeated("context", 40), std::vector<std::string>{"reporting", "context", "reporting"},
+          std::vector<std::string>{"extends", "extends", "context", "extends", "context"}})
+        EXPECT_EQ(failure(nestedAll(levels)), "") << levels.size() << " from " << levels[0];
     // A version byte of 0 followed by 00 00 02 is version 2; other file
     // versions read nothing more.
     EXPECT_EQ(failure(version(0) + rule(RuleSpec{}).substr(1)), "");

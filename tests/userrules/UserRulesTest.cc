@@ -46,6 +46,43 @@ std::string countAbove(double limit) {
     return collector({{number("count", greaterThan(limit)), "count"}});
 }
 
+// Kind names that together select every kind.
+const std::vector<std::string> everyKind = {"expressions", "statements", "types",   "declarations",
+                                            "constants",   "zzz",        "packages"};
+
+// Queries on "context" nested the given number of levels, each level over
+// every kind, the innermost selecting the kinds given.
+std::string contextNested(int levels, const std::vector<std::string>& innermost) {
+    std::string inner = node({.kinds = innermost, .property = "context"});
+    for (int i = 1; i < levels; ++i)
+        inner = node({.kinds = everyKind, .property = "context", .queries = {{inner, "context"}}});
+    return inner;
+}
+
+// An initializer block and a method, with if statements inside and outside
+// loops.
+const std::string loops = "class Test {\n"                                                  // 1
+                          "    int a;\n"                                                    // 2
+                          "    { for (;;) { if (a > 0) break; } }\n"                        // 3
+                          "    void f() {\n"                                                // 4
+                          "        if (a > 1) { }\n"                                        // 5
+                          "        while (a < 3) { if (a == 2) a++; }\n"                    // 6
+                          "        do { for (;;) { if (a == 3) break; } } while (a > 0);\n" // 7
+                          "    }\n"                                                         // 8
+                          "}\n";
+
+// Queries over every enclosing node nested the given number of levels, the
+// outer ones over every kind, the innermost selecting the kinds given.
+std::string enclosedBy(int levels, const std::vector<std::string>& innermost) {
+    std::string inner = node({.kinds = innermost, .property = "context", .all = true});
+    for (int i = 1; i < levels; ++i)
+        inner = node({.kinds = everyKind,
+                      .property = "context",
+                      .queries = {{inner, "context"}},
+                      .all = true});
+    return inner;
+}
+
 struct Case {
     std::string name;
     std::vector<std::string> rules;
@@ -277,6 +314,62 @@ std::vector<Case> cases() {
          {ifRule("first", "A"), ifRule("second", "B")},
          {{"Test.java", "class Test { void f() {\n if (true) { } } }\n"}},
          line(2, "Test", "second", "B") + line(2, "Test", "first", "A")},
+        // Each level's client stands for every kind it was made for, so the
+        // rule builds one instance a level, not one per kind and level.
+        {"QueriesOverEveryKindNestedDeep",
+         {rule(node({.kinds = {"if"},
+                     .queries = {{contextNested(12, {"class"}), "context"}},
+                     .action = output("if in a class")})),
+          rule(node({.kinds = {"if"},
+                     .queries = {{contextNested(12, everyKind), "context"}},
+                     .action = output("if")}))},
+         {{"Test.java", "class Test {\n    void f(int n) {\n        if (n > 0) { }\n    }\n}\n"}},
+         line(3, "Test", "if")},
+        // Queries over the enclosing nodes nested in one another: the same
+        // enclosing nodes at every level, each level's answer kept through
+        // the offer. An if reports when a loop encloses it and a method
+        // encloses that loop (and so the if).
+        {"QueriesOverEveryEnclosingNodeNestedDeep",
+         {rule(
+             node({.kinds = {"if"},
+                   .queries = {{node({.kinds = {"for", "while", "do while"},
+                                      .property = "context",
+                                      .queries = {{enclosedBy(5, {"member function"}), "context"}},
+                                      .third = countAbove(0),
+                                      .all = true}),
+                                "context"}},
+                   .action = output("if in a loop of a method")}))},
+         {{"Test.java", loops}},
+         line(6, "Test", "if in a loop of a method") + line(7, "Test", "if in a loop of a method")},
+        // A nested query that reports runs for every node the outer query
+        // tests: here the block and the method around each if.
+        {"ReportingQueriesOverEveryEnclosingNodeRunForEachNode",
+         {rule(node({.kinds = {"if"},
+                     .queries = {{node({.kinds = {"block", "member function"},
+                                        .property = "context",
+                                        .queries = {{node({.kinds = {"member function"},
+                                                           .property = "context",
+                                                           .action = output("in $name"),
+                                                           .all = true}),
+                                                     "context"}},
+                                        .all = true}),
+                                  "context"}}}))},
+         {{"Test.java", "class Test {\n    void f(int a) {\n        if (a > 1) { }\n    }\n}\n"}},
+         line(3, "Test", "in f") + line(3, "Test", "in f")},
+        // A collector below a node query belongs to each kind the query was
+        // made for: each kind's collector counts and reports on its own.
+        {"CollectorsOfANodeQueryArePerKind",
+         {rule(node(
+             {.kinds = {"if", "while"},
+              .queries = {{node({.kinds = {"comparison"},
+                                 .property = "condition",
+                                 .third = collector({{number("count", greaterThan(0)), "count"}},
+                                                    output("$count comparisons"))}),
+                           "condition"}}}))},
+         {{"Test.java", "class Test {\n    void f(int n) {\n        if (n > 0) { }\n"
+                        "        if (n == 2) { }\n        while (n < 9) { n++; }\n    }\n}\n"}},
+         line(-1, "<UNKNOWN:class>", "2 comparisons") +
+             line(-1, "<UNKNOWN:class>", "1 comparisons")},
         {"AKindSelectedTwiceIsOfferedOnce",
          {rule(node({.kinds = {"constants", "int constant"}, .action = output("$value")}))},
          {{"Test.java", "class Test { void f() { int a = 7; } }\n"}},
