@@ -150,3 +150,7 @@ std::span<const BuiltinRule> builtinRules() {
 void replaceBuiltinRules(const std::vector<BuiltinRule>* rows) {
     replacement = rows;
 }
+
+bool builtinRulesReplaced() {
+    return replacement != nullptr;
+}

@@ -52,6 +52,8 @@ struct BuiltinRule {
     // For a counting rule: adds its counters to the totals after its walk
     // (also when the rules-off file skipped the walk); null for other rules.
     void (*addTotals)(RuleVisitor& rule, MetricTotals& totals);
+    // The rule keeps state across the files of a run (RuleArguments::run).
+    bool keepsRunState = false;
 };
 
 template <class Rule, bool naming>
@@ -99,7 +101,7 @@ constexpr BuiltinRule rule() {
 }
 template <class Rule>
 constexpr BuiltinRule runRule() {
-    return {&constructRunRule<Rule>, nullptr};
+    return {&constructRunRule<Rule>, nullptr, true};
 }
 template <class Rule>
 constexpr BuiltinRule namingRule() {
@@ -120,3 +122,5 @@ std::span<const BuiltinRule> builtinRules();
 // For tests only: the driver runs these rows instead of the table (which
 // must outlive their use); null gives the table back.
 void replaceBuiltinRules(const std::vector<BuiltinRule>* rows);
+// Whether the rows are a test's and not the table.
+bool builtinRulesReplaced();

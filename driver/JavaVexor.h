@@ -15,12 +15,15 @@
 #include "driver/ReportFile.h"
 #include "userrules/JavaRuleEnforcer.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 class JavaMessageStrategy;
 class JavaParseEngine;
+class RuleThreads;
+struct RuleBatch;
 class MessageStrategy;
 class Node;
 class SuppressList;
@@ -82,9 +85,19 @@ private:
     // The entry point of the user library, called once per checked file.
     using UserVisitors = void (*)(Node* root, std::string fileName, JavaMessageStrategy& channel,
                                   const SuppressList& suppressions, bool numericSeverity);
-    // One file: the built-in rules, the user-defined rules, the user library.
+    // One file: the built-in rules one after the other, then the others.
     void checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
                    RuleRunState& ruleRun, UserVisitors userVisitors);
+    // The user-defined rules and the user library, on one file.
+    void checkUserRules(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                        UserVisitors userVisitors);
+    // The built-in rules of one file from row `from` to before row `to`,
+    // one after the other.
+    void checkBuiltinRules(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
+                           RuleRunState& ruleRun, std::size_t from, std::size_t to);
+    // The built-in rules of the batch's files side by side on the threads.
+    void checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
+                    const RuleRunState& ruleRun, RuleThreads& threads);
 
     int& argc;
     char** argv;
@@ -112,3 +125,7 @@ private:
 // For tests only: lifts the "-Zoff" switch, which otherwise holds for the
 // rest of the process.
 void resetBuiltinRulesOff();
+// For tests only: the number of threads that check the built-in rules of a
+// file (1: one after the other on the calling thread); 0 gives back the
+// default, one per core and at most eight.
+void setRuleThreadCount(int count);

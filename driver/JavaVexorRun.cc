@@ -3,6 +3,8 @@
 #include "driver/JavaVexor.h"
 
 #include "driver/ErrorMessages.h"
+#include "driver/NamingRegexps.h"
+#include "driver/RuleThreads.h"
 #include "driver/RulesOff.h"
 #include "driver/Strategies.h"
 #include "frontend/JavaParseEngine.h"
@@ -12,11 +14,16 @@
 #include "rules/RuleVisitor.h"
 #include "semantic/GlobalDictionary.h"
 #include "support/Files.h"
+#include "support/RegExp.h"
+#include "support/SharedState.h"
 #include "support/StackLimit.h"
 #include "support/version.h"
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -27,6 +34,28 @@ bool builtinRulesOff = false;
 
 // A replaced argument keeps pointing here for the life of the process.
 char verboseArgument[] = "-verbose";
+
+// 0: RuleThreads::defaultCount().
+int ruleThreadCount = 0;
+
+bool patternFailed = false;
+void notePatternFailure(const char*) {
+    patternFailed = true;
+}
+
+// Whether every naming rule's pattern compiles. One that does not ends the
+// process when its rule is made, after the reports of the rules before it:
+// such a run is checked one rule after the other, so that it ends there.
+bool namingPatternsCompile(const NamingRegexps& naming) {
+    patternFailed = false;
+    for (const std::vector<std::string>* values :
+         {&naming.classNameRegexp, &naming.instanceVariableRegexp, &naming.methodRegexp,
+          &naming.localVariableRegexp, &naming.interfaceRegexp, &naming.methodParameterRegexp,
+          &naming.exceptionRegexp, &naming.classVariableRegexp, &naming.classMethodRegexp}) {
+        RegExp pattern(values->empty() ? std::string() : values->front(), notePatternFailure);
+    }
+    return !patternFailed;
+}
 
 bool isRuleFile(const std::string& name) {
     std::size_t dot = name.rfind('.');
@@ -74,6 +103,10 @@ private:
 
 void resetBuiltinRulesOff() {
     builtinRulesOff = false;
+}
+
+void setRuleThreadCount(int count) {
+    ruleThreadCount = count;
 }
 
 bool JavaVexor::run() {
@@ -153,6 +186,65 @@ void JavaVexor::addInputs(JavaParseEngine& engine) {
     engine.addClassPath(options.classPath);
 }
 
+// The built-in rules of a batch of files, checked side by side on the
+// threads: one task per rule, which walks the files of the batch in order,
+// so that what a rule keeps from file to file is as in a one-thread check.
+// The trees and dictionaries are only read meanwhile; a rule that asks for
+// something to be made or changed stops there. The batch stands up to the
+// first file where any rule stopped, and in that file up to the first rule
+// that stopped: that rule is checked on this thread, where the change is
+// made, and a new batch goes on from the rule after it, since whatever
+// follows in one-thread order may depend on the change.
+struct RuleBatch {
+    struct File {
+        std::string name;
+        Node* root;
+        // Per rule, in table order.
+        std::vector<RecordedReports> reports;
+        std::vector<MetricTotals> totals;
+    };
+    std::vector<File> files;
+    // The rule the first file begins with: the rules before it are done.
+    std::size_t firstRule = 0;
+    // The first file with a rule to check again on one thread, and that
+    // rule; files.size() when none.
+    std::size_t stands = 0;
+    std::size_t standsInFile = 0;
+    // The rule that keeps state across files; the number of rules when none.
+    std::size_t runStateRule = 0;
+    // What the rules keep across files, after each file of the batch.
+    std::vector<RuleRunState> runStates;
+};
+
+namespace {
+
+// Files checked side by side before their reports are written: enough to
+// keep the threads busy, few enough to keep the reports held small.
+constexpr std::size_t batchFiles = 64;
+
+// The steps of the check in file order: a file without a tree, or one to
+// check.
+struct FileStep {
+    std::string name;
+    Node* root;
+};
+
+void addTotals(MetricTotals& to, const MetricTotals& from) {
+    to.numClasses += from.numClasses;
+    to.numFinalClasses += from.numFinalClasses;
+    to.numInterfaces += from.numInterfaces;
+    to.numMethods += from.numMethods;
+    to.numFinalMethods += from.numFinalMethods;
+    to.numStaticMethods += from.numStaticMethods;
+    to.numStaticFinalMethods += from.numStaticFinalMethods;
+    to.numFields += from.numFields;
+    to.numFinals += from.numFinals;
+    to.numStaticVar += from.numStaticVar;
+    to.numStaticFinalVar += from.numStaticFinalVar;
+}
+
+} // namespace
+
 void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportChannel) {
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
@@ -160,41 +252,175 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
     // classes); a new run starts afresh.
     RuleRunState ruleRun;
     UserLibrary userLibrary(verbosity);
+    std::vector<FileStep> steps;
     for (int i = 0; i < fileCount; ++i) {
         ParseTree* tree = engine.parseTree(i);
-        const std::string name = engine.fileName(i);
+        std::string name = engine.fileName(i);
         if (tree == nullptr) {
-            std::cerr << "** No parse tree **" << std::endl;
+            steps.push_back({std::move(name), nullptr});
             continue;
         }
-        if (!options.isFileChecked(name, classPathList))
+        if (!options.isFileChecked(name, classPathList) || tree->root() == nullptr)
             continue;
-        Node* root = tree->root();
-        if (root == nullptr)
-            continue;
-        if (verbosity >= 1)
-            std::cerr << "checking for rule violations in " << name << std::endl;
-        clearTooDeep();
-        checkFile(name, root, reportChannel, ruleRun, userLibrary.entry());
-        if (tooDeep())
-            reportTooDeep(name); // a check found the stack too short after all
+        steps.push_back({std::move(name), tree->root()});
     }
+
+    // The library's own rules, whose making, walking and ending show
+    // nothing but their reports, are checked side by side; at most one of
+    // them may keep state across files.
+    std::unique_ptr<RuleThreads> threads;
+    const std::span<const BuiltinRule> rows = builtinRules();
+    const int threadCount = ruleThreadCount > 0 ? ruleThreadCount : RuleThreads::defaultCount();
+    if (!builtinRulesOff && threadCount > 1 && !builtinRulesReplaced() &&
+        std::count_if(rows.begin(), rows.end(),
+                      [](const BuiltinRule& row) { return row.keepsRunState; }) <= 1 &&
+        namingPatternsCompile(options.naming)) {
+        threads = std::make_unique<RuleThreads>(threadCount);
+        if (threads->count() < 2)
+            threads.reset();
+    }
+
+    // The next step, and in it the first rule not yet checked.
+    std::size_t at = 0;
+    std::size_t fromRule = 0;
+    while (at < steps.size()) {
+        const FileStep& first = steps[at];
+        if (first.root == nullptr) {
+            std::cerr << "** No parse tree **" << std::endl;
+            ++at;
+            continue;
+        }
+        if (!threads) {
+            if (verbosity >= 1)
+                std::cerr << "checking for rule violations in " << first.name << std::endl;
+            clearTooDeep();
+            checkFile(first.name, first.root, reportChannel, ruleRun, userLibrary.entry());
+            if (tooDeep())
+                reportTooDeep(first.name); // a check found the stack too short after all
+            ++at;
+            continue;
+        }
+
+        RuleBatch batch;
+        batch.firstRule = fromRule;
+        std::size_t end = at;
+        while (end < steps.size() && batch.files.size() < batchFiles) {
+            if (steps[end].root != nullptr)
+                batch.files.push_back({steps[end].name, steps[end].root, {}, {}});
+            ++end;
+        }
+        // Read at the first check, as the rules would, before any thread
+        // asks.
+        verboseMode();
+        isRuleOn(std::string());
+        checkBatch(batch, reportChannel, ruleRun, *threads);
+
+        // The files up to the rule that stopped, that rule on this thread,
+        // then a new batch from the rule after it.
+        std::size_t inBatch = 0;
+        for (; at < end; ++at) {
+            const FileStep& step = steps[at];
+            if (step.root == nullptr) {
+                std::cerr << "** No parse tree **" << std::endl;
+                continue;
+            }
+            const std::size_t begin = inBatch == 0 ? batch.firstRule : 0;
+            if (begin == 0) {
+                if (verbosity >= 1)
+                    std::cerr << "checking for rule violations in " << step.name << std::endl;
+                clearTooDeep();
+            }
+            const bool stopped = inBatch == batch.stands;
+            const std::size_t standing = stopped ? batch.standsInFile : rows.size();
+            RuleBatch::File& file = batch.files[inBatch];
+            if (!builtinRulesOff) {
+                for (std::size_t r = begin; r < standing; ++r) {
+                    file.reports[r].write();
+                    addTotals(totals, file.totals[r]);
+                }
+                if (batch.runStateRule >= begin && batch.runStateRule < standing)
+                    ruleRun = batch.runStates[inBatch];
+            }
+            if (stopped) {
+                checkBuiltinRules(step.name, step.root, reportChannel, ruleRun, standing,
+                                  standing + 1);
+                if (standing + 1 < rows.size()) {
+                    fromRule = standing + 1;
+                    break;
+                }
+            }
+            checkUserRules(step.name, step.root, reportChannel, userLibrary.entry());
+            if (tooDeep())
+                reportTooDeep(step.name); // a check found the stack too short after all
+            fromRule = 0;
+            ++inBatch;
+            if (stopped) {
+                ++at;
+                break;
+            }
+        }
+    }
+}
+
+void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
+                           const RuleRunState& ruleRun, RuleThreads& threads) {
+    const std::span<const BuiltinRule> rows = builtinRules();
+    const std::size_t files = batch.files.size();
+    for (RuleBatch::File& file : batch.files) {
+        file.reports.resize(rows.size());
+        file.totals.resize(rows.size());
+    }
+    batch.runStates.assign(files, ruleRun);
+    std::vector<std::size_t> stopped(rows.size(), files);
+    {
+        ReadOnlySharedState readOnly;
+        threads.run(rows.size(), [&](std::size_t r) {
+            const BuiltinRule& row = rows[r];
+            RuleRunState kept = ruleRun;
+            for (std::size_t f = r < batch.firstRule ? 1 : 0; f < files; ++f) {
+                RuleBatch::File& file = batch.files[f];
+                RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
+                                        numericSeverity, options.naming};
+                arguments.run = row.keepsRunState ? &kept : nullptr;
+                RecordingReports recording(file.reports[r]);
+                try {
+                    clearTooDeep();
+                    std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+                    if (isRuleOn(*rule))
+                        file.root->accept(*rule);
+                    if (row.addTotals != nullptr)
+                        row.addTotals(*rule, file.totals[r]);
+                    // A walk the stack cut short is told on the one-thread
+                    // check, where the driver hears of it.
+                    if (tooDeep())
+                        throw SharedStateRefused();
+                } catch (...) {
+                    // A change refused, or anything else: the one-thread
+                    // check meets it again where it arises.
+                    stopped[r] = f;
+                    return;
+                }
+                if (row.keepsRunState)
+                    batch.runStates[f] = kept;
+            }
+        });
+    }
+    batch.stands = *std::min_element(stopped.begin(), stopped.end());
+    batch.standsInFile = std::find(stopped.begin(), stopped.end(), batch.stands) - stopped.begin();
+    batch.runStateRule = std::find_if(rows.begin(), rows.end(),
+                                      [](const BuiltinRule& row) { return row.keepsRunState; }) -
+                         rows.begin();
 }
 
 void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,
                           RuleRunState& ruleRun, UserVisitors userVisitors) {
-    if (!builtinRulesOff) {
-        RuleArguments arguments{name, reportChannel, options.globalSuppressions, numericSeverity,
-                                options.naming};
-        arguments.run = &ruleRun;
-        for (const BuiltinRule& row : builtinRules()) {
-            std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
-            if (isRuleOn(*rule))
-                root->accept(*rule);
-            if (row.addTotals != nullptr)
-                row.addTotals(*rule, totals);
-        }
-    }
+    if (!builtinRulesOff)
+        checkBuiltinRules(name, root, reportChannel, ruleRun, 0, builtinRules().size());
+    checkUserRules(name, root, reportChannel, userVisitors);
+}
+
+void JavaVexor::checkUserRules(const std::string& name, Node* root,
+                               JavaMessageStrategy& reportChannel, UserVisitors userVisitors) {
     enforcer.prepareRules();
     enforcer.enforce(name, reportChannel, options.globalSuppressions, numericSeverity, root);
     if (userVisitors != nullptr) {
@@ -202,6 +428,23 @@ void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrate
             std::cerr << "Calling user supplied shared library \"" << userLibraryName << "\""
                       << std::endl;
         userVisitors(root, name, reportChannel, options.globalSuppressions, numericSeverity);
+    }
+}
+
+void JavaVexor::checkBuiltinRules(const std::string& name, Node* root,
+                                  JavaMessageStrategy& reportChannel, RuleRunState& ruleRun,
+                                  std::size_t from, std::size_t to) {
+    RuleArguments arguments{name, reportChannel, options.globalSuppressions, numericSeverity,
+                            options.naming};
+    arguments.run = &ruleRun;
+    const std::span<const BuiltinRule> rows = builtinRules();
+    for (std::size_t r = from; r < std::min(to, rows.size()); ++r) {
+        const BuiltinRule& row = rows[r];
+        std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+        if (isRuleOn(*rule))
+            root->accept(*rule);
+        if (row.addTotals != nullptr)
+            row.addTotals(*rule, totals);
     }
 }
 

@@ -78,8 +78,13 @@ public:
     Node* initializer() const { return initializer_; }
     void setInitializer(Node* initializer) { initializer_ = initializer; }
 
+    // How far the resolver got with it: 0 not yet, 1 its type, 2 in full.
+    int resolveState() const { return resolveState_; }
+    void setResolveState(int state) { resolveState_ = static_cast<unsigned char>(state); }
+
 private:
     Node* initializer_ = nullptr;
+    unsigned char resolveState_ = 0;
 };
 
 // A local variable.
@@ -293,10 +298,15 @@ public:
     void setModifiers(JavaModifiers modifiers) { modifiers_ = modifiers; }
     bool hasModifier(unsigned mask) const { return modifiers_.isSet(mask); }
 
+    // How far the resolver got with it: 0 not yet, 1 its header, 2 in full.
+    int resolveState() const { return resolveState_; }
+    void setResolveState(int state) { resolveState_ = static_cast<unsigned char>(state); }
+
 private:
     NodeList* parameters_;
     UserTypeList* exceptions_;
     JavaModifiers modifiers_;
+    unsigned char resolveState_ = 0;
     DocNode* docComment_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "frontend/Node.h"
 #include "frontend/WideText.h"
+#include "support/SharedState.h"
 
 #include <cstring>
 #include <memory>
@@ -126,6 +127,7 @@ Identifier* IdentifierTable::intern(const char16_t* text) {
         if (id->hash_ == hash && sameText(id->text_, text))
             return id;
     }
+    sharedStateChanges();
     bucket = new Identifier(hash, text, length, bucket);
     return bucket;
 }

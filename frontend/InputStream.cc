@@ -9,33 +9,16 @@ void InputStream::initStream(std::istream* stream) {
         return;
     }
     buffer_ = stream->rdbuf();
+    at_ = end_ = block_;
 }
 
-char16_t InputStream::read() {
-    int c = buffer_ != nullptr ? buffer_->sbumpc() : std::streambuf::traits_type::eof();
-    if (c == std::streambuf::traits_type::eof())
-        return endOfInput;
-    return static_cast<char16_t>(c & 0xFF);
-}
-
-char16_t InputStream::next() {
-    char16_t c;
-    if (pushback_ != endOfInput) {
-        c = pushback_;
-        pushback_ = endOfInput;
-    } else {
-        c = read();
-    }
-    if (c == 13) {
-        char16_t after = read();
-        if (after != 10)
-            pushback_ = after;
-        c = 10;
-    }
-    // A line end counts for the line it ends until the next character is
-    // delivered, whichever of CR, LF or CR LF it was.
-    lastWasLineEnd_ = c == 10;
-    if (c == 10)
-        ++line_;
-    return c;
+bool InputStream::refill() {
+    if (buffer_ == nullptr)
+        return false;
+    std::streamsize got = buffer_->sgetn(block_, sizeof block_);
+    if (got <= 0)
+        return false;
+    at_ = block_;
+    end_ = block_ + got;
+    return true;
 }

@@ -28,15 +28,46 @@ public:
     // Takes the stream, which stays the caller's; none is refused with a
     // warning.
     void initStream(std::istream* stream);
-    char16_t next();
+    // Every character of a file passes here: the common case stays inline.
+    char16_t next() {
+        char16_t c;
+        if (pushback_ != endOfInput) {
+            c = pushback_;
+            pushback_ = endOfInput;
+        } else {
+            c = read();
+        }
+        if (c == 13) {
+            char16_t after = read();
+            if (after != 10)
+                pushback_ = after;
+            c = 10;
+        }
+        // A line end counts for the line it ends until the next character
+        // is delivered, whichever of CR, LF or CR LF it was.
+        lastWasLineEnd_ = c == 10;
+        if (c == 10)
+            ++line_;
+        return c;
+    }
     // The line of the character last delivered, a line end included.
     int line() const { return lastWasLineEnd_ ? line_ - 1 : line_; }
 
 private:
-    char16_t read();
+    // The stream is read a block at a time, as much as a file stream reads
+    // at once; the bytes are handed out from the block.
+    char16_t read() {
+        if (at_ == end_ && !refill())
+            return endOfInput;
+        return static_cast<char16_t>(static_cast<unsigned char>(*at_++));
+    }
+    bool refill();
 
     LexerOwner* owner_;
     std::streambuf* buffer_ = nullptr;
+    char block_[8192];
+    const char* at_ = block_;
+    const char* end_ = block_;
     char16_t pushback_ = endOfInput;
     int line_ = 1;
     bool lastWasLineEnd_ = false;

@@ -108,7 +108,8 @@ static_assert(std::size(keywords) == 53);
 // The keyword code of an identifier's text; 0 when it is none.
 int keywordCode(const std::u16string& text) {
     size_t n = text.size();
-    if (n < 2 || n > 12)
+    // Every keyword is lower case: most names are not asked further.
+    if (n < 2 || n > 12 || text[0] < 'a' || text[0] > 'z')
         return 0;
     char word[13];
     for (size_t i = 0; i < n; ++i) {
@@ -147,17 +148,7 @@ void JavaLexer::error(std::ostringstream& text) {
     error(text.str());
 }
 
-void JavaLexer::advance() {
-    // The end of input never joins a token's text.
-    if (ch_ == eof)
-        return;
-    text_.push_back(ch_);
-    ch_ = input_.next();
-}
-
-bool JavaLexer::isJavaLetter(char16_t c) {
-    if (isAsciiLetter(c) || c == '_' || c == '$')
-        return true;
+bool JavaLexer::isOtherJavaLetter(char16_t c) {
     if ((c >= 0x00C0 && c <= 0x00D6) || (c >= 0x00D8 && c <= 0x00F6) ||
         (c >= 0x00F8 && c <= 0x00FF))
         return true;
@@ -168,7 +159,7 @@ bool JavaLexer::isJavaLetter(char16_t c) {
            (c >= 0xF900 && c <= 0xFAFF);
 }
 
-bool JavaLexer::isJavaDigit(char16_t c) {
+bool JavaLexer::isOtherJavaDigit(char16_t c) {
     return digitRangeOf(c) != nullptr;
 }
 

@@ -127,8 +127,18 @@ public:
     void error(const std::string& text);
     void error(std::ostringstream& text);
 
-    static bool isJavaLetter(char16_t c);
-    static bool isJavaDigit(char16_t c);
+    // Every character of an identifier is asked both: ASCII is answered
+    // inline.
+    static bool isJavaLetter(char16_t c) {
+        if (c < 0x80)
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+        return isOtherJavaLetter(c);
+    }
+    static bool isJavaDigit(char16_t c) {
+        if (c < 0x80)
+            return c >= '0' && c <= '9';
+        return isOtherJavaDigit(c);
+    }
     // 0 to 9 for a digit of any script; 0 for every other character.
     static int digitValue(char16_t c);
     // The values of integer literals, over the whole text, wrapping in 32
@@ -143,7 +153,15 @@ public:
 
 private:
     // Appends the current character to the text and reads the next one.
-    void advance();
+    void advance() {
+        // The end of input never joins a token's text.
+        if (ch_ == InputStream::endOfInput)
+            return;
+        text_.push_back(ch_);
+        ch_ = input_.next();
+    }
+    static bool isOtherJavaLetter(char16_t c);
+    static bool isOtherJavaDigit(char16_t c);
     int nextInDocComment();
     int scanIdentifier();
     int scanNumber();

@@ -285,6 +285,21 @@ ReferenceType* JavaParseEngine::resolvedObjectClass(Resolve& resolver) {
 }
 
 bool JavaParseEngine::findSource(Identifier* name) {
+    // The parser searches at every use of a name it cannot place; the
+    // answer stays what it was while the class path does.
+    if (foundSourcesEntries_ != globalDictionary_->numClassPathEntries()) {
+        foundSources_.clear();
+        foundSourcesEntries_ = globalDictionary_->numClassPathEntries();
+    }
+    auto known = foundSources_.find(name);
+    if (known != foundSources_.end())
+        return known->second;
+    bool found = searchSource(name);
+    foundSources_.emplace(name, found);
+    return found;
+}
+
+bool JavaParseEngine::searchSource(Identifier* name) {
     for (int i = 0; i < globalDictionary_->numClassPathEntries(); ++i) {
         if (addClassSource(globalDictionary_->classPathEntry(i), name))
             return true;
@@ -328,7 +343,29 @@ const JavaParseEngine::FileFacts& JavaParseEngine::facts(const std::string& path
     return fileFacts_.emplace(path, FileFacts{source, writeTime}).first->second;
 }
 
+JavaParseEngine::SourceDirectory& JavaParseEngine::sourceDirectory(const std::string& dir) {
+    auto found = sourceDirectories_.find(dir);
+    if (found != sourceDirectories_.end())
+        return found->second;
+    SourceDirectory& directory = sourceDirectories_[dir];
+    // The directory of dir + "/" + name: the root for an empty dir.
+    std::vector<std::string> names;
+    bool absent = false;
+    if (listDirectoryNames(dir + "/", names, absent)) {
+        directory.listed = true;
+        directory.names.insert(names.begin(), names.end());
+    } else if (absent) {
+        directory.listed = true;
+    }
+    return directory;
+}
+
 bool JavaParseEngine::addSourceIfNewer(const std::string& dir, const std::string& name) {
+    const SourceDirectory& directory = sourceDirectory(dir);
+    // A name with a separator lies in another directory: asked directly.
+    const bool listed = directory.listed && name.find('/') == std::string::npos;
+    if (listed && directory.names.count(name + ".java") == 0)
+        return false;
     std::string path = dir + "/" + name + ".java";
     const FileFacts& java = facts(path);
     if (!java.source)
@@ -339,7 +376,8 @@ bool JavaParseEngine::addSourceIfNewer(const std::string& dir, const std::string
     }
     std::time_t sourceTime = java.writeTime;
     std::string classFile = path.substr(0, path.size() - 4) + "class";
-    std::time_t classTime = facts(classFile).writeTime;
+    std::time_t classTime =
+        listed && directory.names.count(name + ".class") == 0 ? -1 : facts(classFile).writeTime;
     if (classTime == 0 || classTime < sourceTime) {
         addSourceFile(path);
         return true;
@@ -350,10 +388,16 @@ bool JavaParseEngine::addSourceIfNewer(const std::string& dir, const std::string
 bool JavaParseEngine::addClassSource(const std::string& dir, Identifier* name) {
     if (name == nullptr)
         return false;
+    // Asked again at every use of the name; a source listed the first time
+    // stays listed, so the answer stands.
+    SourceDirectory& directory = sourceDirectory(dir);
+    auto known = directory.answers.find(name);
+    if (known != directory.answers.end())
+        return known->second;
     std::string text = wcsToString(name->text());
-    if (text.empty())
-        return false;
-    return addSourceIfNewer(dir, text);
+    bool listed = !text.empty() && addSourceIfNewer(dir, text);
+    directory.answers.emplace(name, listed);
+    return listed;
 }
 
 UnresolvedUserType* JavaParseEngine::packageSource(PackageDecl* package, Identifier* name) {

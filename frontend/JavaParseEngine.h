@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class GlobalDictionary;
@@ -122,9 +123,8 @@ public:
     PackageDecl* lookupPackage(const std::string& dottedName) override;
     PackageDecl* sourcePackage(PackageDecl* parent, Identifier* name) override;
 
-    // The resolution states of the declarations, kept for the whole run:
-    // each declaration is resolved once, whichever file's resolution
-    // reaches it first.
+    // The resolution states of the nodes that keep none themselves (the
+    // classes, functions and variables do), kept for the whole run.
     std::unordered_map<const Node*, int>& resolveStates() { return resolveStates_; }
     // The import dictionary and the package (none for the default package)
     // of a listed file that has a tree; false for any other file.
@@ -144,7 +144,18 @@ private:
         std::time_t writeTime; // -1 when there is no such file
     };
     const FileFacts& facts(const std::string& path);
+    // A directory the source search looks into: listed once in a run, so a
+    // name it does not hold costs no question to the file system; and the
+    // answers given for the classes already looked for in it.
+    struct SourceDirectory {
+        bool listed = false; // names holds every entry; else each is asked
+        std::unordered_set<std::string> names;
+        std::unordered_map<Identifier*, bool> answers;
+    };
+    SourceDirectory& sourceDirectory(const std::string& dir);
 
+    // findSource's search itself.
+    bool searchSource(Identifier* name);
     bool parseEntry(size_t index);
     ReferenceType* kept(ReferenceType*& slot, Identifier* name);
     // Records the names a new tree declares at its top level and in its
@@ -164,6 +175,10 @@ private:
     std::unordered_map<Identifier*, std::vector<size_t>> declaredNames_;
     std::unordered_map<const Node*, int> resolveStates_;
     std::unordered_map<std::string, FileFacts> fileFacts_;
+    std::unordered_map<std::string, SourceDirectory> sourceDirectories_;
+    // findSource's answers, for as long as the class path stays as it was.
+    std::unordered_map<Identifier*, bool> foundSources_;
+    int foundSourcesEntries_ = -1;
     // The packages only the sources declare, by parent (none at the top
     // level) and name; the entries below the index have been read for them.
     std::map<std::pair<PackageDecl*, Identifier*>, PackageDecl*> sourcePackages_;

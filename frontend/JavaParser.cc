@@ -100,6 +100,8 @@ JavaParser::~JavaParser() = default;
 
 bool JavaParser::parse(const std::string& fileName) {
     fileName_ = fileName;
+    sourceName_ = SourceFileName(fileName);
+    fileDirectory_.clear();
     std::ifstream in;
     if (!isDirectory(fileName))
         in.open(fileName, std::ios::in | std::ios::binary);
@@ -496,7 +498,7 @@ Type* JavaParser::returnType() {
 }
 
 Node* JavaParser::methodHeader(Identifier* name, Type* returnType, NodeList* parameters) {
-    SourceInfo position(fileName_, popLine());
+    SourceInfo position(sourceName_, popLine());
     auto* method =
         new NamedFunctionDecl(owner_, name, returnType, parameters, nullptr, nullptr, position);
     method->setModifiers(modifiers_);
@@ -539,7 +541,7 @@ void JavaParser::beginConstructorHeader() {
 }
 
 Node* JavaParser::constructorHeader(Identifier* name, NodeList* parameters) {
-    SourceInfo position(fileName_, popLine());
+    SourceInfo position(sourceName_, popLine());
     LocalClass* cls = asLocalClass(owner_);
     if (cls == nullptr) {
         warning("Interfaces cannot have constructors");
@@ -601,7 +603,7 @@ void JavaParser::setTagWord() {
 }
 
 DocTagNode* JavaParser::docTag(DocStringNode* text) {
-    return new DocTagNode(tagWord_, text, SourceInfo(fileName_, popLine()));
+    return new DocTagNode(tagWord_, text, SourceInfo(sourceName_, popLine()));
 }
 
 // ---------------------------------------------------------------- statements
@@ -910,13 +912,15 @@ bool JavaParser::sourceSearch(Identifier* name) {
         return true;
     if (ImportDictionary* imports = symbols_.imports()) {
         for (int i = 0; i < imports->numImportPaths(); ++i) {
-            if (engine_->addClassSource(imports->getImportPath(i), name))
+            if (engine_->addClassSource(imports->importPath(i), name))
                 return true;
         }
     }
-    size_t separator = fileName_.find_last_of("/\\");
-    std::string directory = separator == std::string::npos ? "." : fileName_.substr(0, separator);
-    return engine_->addClassSource(directory, name);
+    if (fileDirectory_.empty()) {
+        size_t separator = fileName_.find_last_of("/\\");
+        fileDirectory_ = separator == std::string::npos ? "." : fileName_.substr(0, separator);
+    }
+    return engine_->addClassSource(fileDirectory_, name);
 }
 
 Type* JavaParser::typeContext(Node* node) {

@@ -102,8 +102,8 @@ public:
     const char16_t* tokenText() const { return lexer_.tokenText(); }
     void pushLine(int line) { lineStack_.push_back(line); }
     int popLine();
-    SourceInfo here() const { return SourceInfo(fileName_, lineNumber()); }
-    SourceInfo poppedPosition() { return SourceInfo(fileName_, popLine()); }
+    SourceInfo here() const { return SourceInfo(sourceName_, lineNumber()); }
+    SourceInfo poppedPosition() { return SourceInfo(sourceName_, popLine()); }
 
     // The super declaration of the class being declared, made on first use.
     SuperDecl* superDeclFor(UserType* cls);
@@ -251,6 +251,10 @@ private:
     Node* root_ = nullptr;
     SuperDecl* superDecl_ = nullptr;
     std::string fileName_;
+    // The same as every position of the file holds it.
+    SourceFileName sourceName_ = SourceFileName(std::string());
+    // The directory of the file, made at the first source search.
+    std::string fileDirectory_;
     long stackLimit_;
     bool stackAllocationFailed_ = false;
     DocNode* pendingDoc_ = nullptr;

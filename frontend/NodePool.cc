@@ -2,6 +2,7 @@
 
 #include "frontend/Node.h"
 #include "frontend/WideText.h"
+#include "support/SharedState.h"
 
 #include <cstring>
 
@@ -26,14 +27,17 @@ NodePool::~NodePool() {
 }
 
 void* NodePool::allocate(size_t n) {
+    sharedStateChanges();
     return binmem_.allocate(n);
 }
 
 void NodePool::release(void* p) {
+    sharedStateChanges();
     binmem_.free(p);
 }
 
 void* NodePool::allocateNode(size_t n) {
+    sharedStateChanges();
     auto* link = static_cast<LiveLink*>(binmem_.allocate(sizeof(LiveLink) + n));
     link->prev = nullptr;
     link->next = live_;
@@ -46,6 +50,7 @@ void* NodePool::allocateNode(size_t n) {
 void NodePool::releaseNode(void* p) {
     if (p == nullptr)
         return;
+    sharedStateChanges();
     LiveLink* link = static_cast<LiveLink*>(p) - 1;
     // Already destroyed by a reset in progress; its chunk goes with the reset.
     if (link->next == link)
@@ -82,6 +87,7 @@ void NodePool::reset() {
 char16_t* NodePool::copyText(const char16_t* text) {
     if (text == nullptr)
         return nullptr;
+    sharedStateChanges();
     size_t bytes = (wideLength(text) + 1) * sizeof(char16_t);
     auto* copy = static_cast<char16_t*>(stringPool().allocate(bytes));
     std::memcpy(copy, text, bytes);
@@ -89,5 +95,6 @@ char16_t* NodePool::copyText(const char16_t* text) {
 }
 
 void NodePool::releaseText(char16_t* text) {
+    sharedStateChanges();
     stringPool().free(text);
 }

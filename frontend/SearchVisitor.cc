@@ -9,14 +9,6 @@ namespace {
 
 constexpr int parentStackStep = 256;
 
-// The entries the guarded walks count: class and interface bodies, and the
-// variables and fields whose initializers are walked.
-bool isGuardedKind(int kind) {
-    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
-           kind == NodeKind::AnonymousType || kind == NodeKind::VarDecl ||
-           kind == NodeKind::FieldDecl;
-}
-
 // The walker's depth guard: where the stack runs short, the walk goes no
 // deeper and says so; the file is then abandoned by whoever walks it.
 inline bool mayDescend() {
@@ -50,20 +42,14 @@ void SearchVisitor::growParentStack() {
     capacity_ = capacity;
 }
 
-void SearchVisitor::pushParent(Node* node) {
-    if (top_ >= capacity_ - 1)
-        growParentStack();
-    parents_[++top_] = node;
-    if (node != nullptr && isGuardedKind(node->kind()))
-        guardedEntries_.push_back(top_);
+void SearchVisitor::noteGuardedEntry() {
+    guardedEntries_.push_back(top_);
+    guardedTop_ = top_;
 }
 
-Node* SearchVisitor::popParent() {
-    if (top_ < 0)
-        return nullptr;
-    if (!guardedEntries_.empty() && guardedEntries_.back() == top_)
-        guardedEntries_.pop_back();
-    return parents_[top_--];
+void SearchVisitor::dropGuardedEntry() {
+    guardedEntries_.pop_back();
+    guardedTop_ = guardedEntries_.empty() ? -1 : guardedEntries_.back();
 }
 
 Node* SearchVisitor::parentAt(int fromTop) const {

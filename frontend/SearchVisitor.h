@@ -36,6 +36,7 @@
 // virtual operations, in that order; separately built rules depend on it.
 #pragma once
 
+#include "frontend/Node.h"
 #include "frontend/visit.h"
 
 #include <unordered_set>
@@ -44,7 +45,6 @@
 class BinaryExprNode;
 class ClassOrInterfaceType;
 class InitializedVarDecl;
-class Node;
 
 class SearchVisitor : public Visitor {
 public:
@@ -180,11 +180,24 @@ public:
     void visitVoidExpr(VoidExpr* expr) override;
     void visitTypeofExpr(TypeofExpr* expr) override;
 
-    // ---- the parent stack: the nodes whose walk is in progress.
+    // ---- the parent stack: the nodes whose walk is in progress. Every rule
+    // pushes and pops at every node it walks, so both stay inline.
     // Puts the node on top; the array grows by 256 entries when full.
-    void pushParent(Node* node);
+    void pushParent(Node* node) {
+        if (top_ >= capacity_ - 1)
+            growParentStack();
+        parents_[++top_] = node;
+        if (node != nullptr && isGuardedKind(node->kind()))
+            noteGuardedEntry();
+    }
     // Removes the top entry and answers it; none when the stack is empty.
-    Node* popParent();
+    Node* popParent() {
+        if (top_ < 0)
+            return nullptr;
+        if (guardedTop_ == top_)
+            dropGuardedEntry();
+        return parents_[top_--];
+    }
     // The number of entries.
     int parentCount() const { return top_ + 1; }
     // The entry `fromTop` places below the top (0: the top entry); none
@@ -240,6 +253,17 @@ public:
     virtual ~SearchVisitor();
 
 private:
+    // The entries the guarded walks count: class and interface bodies, and
+    // the variables and fields whose initializers are walked.
+    static bool isGuardedKind(int kind) {
+        constexpr unsigned long long guarded =
+            1ull << NodeKind::LocalClass | 1ull << NodeKind::LocalInterface |
+            1ull << NodeKind::AnonymousType | 1ull << NodeKind::VarDecl |
+            1ull << NodeKind::FieldDecl;
+        return unsigned(kind) < 64 && (guarded >> kind & 1) != 0;
+    }
+    void noteGuardedEntry();
+    void dropGuardedEntry();
     void growParentStack();
     // How often the node stands on the parent stack; answers only for the
     // kinds the guarded walks ask about.
@@ -262,6 +286,8 @@ private:
     // stack order: the guarded walks count on them without scanning the
     // whole stack.
     std::vector<int> guardedEntries_;
+    // The last of them, -1 when there is none.
+    int guardedTop_ = -1;
     // The initializer walks in progress, and the variables whose
     // initializers the outermost of them has walked.
     int initializerWalks_ = 0;

@@ -32,6 +32,33 @@ bool platformRunOnThread(std::size_t stackBytes, void (*body)(void*), void* argu
     return true;
 }
 
+struct PlatformThread {
+    pthread_t thread;
+    ThreadStart start;
+};
+
+PlatformThread* platformStartThread(std::size_t stackBytes, void (*body)(void*), void* argument) {
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0)
+        return nullptr;
+    auto* made = new PlatformThread{pthread_t(), ThreadStart{body, argument}};
+    bool started = ::pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
+                   ::pthread_create(&made->thread, &attributes, startThread, &made->start) == 0;
+    ::pthread_attr_destroy(&attributes);
+    if (!started) {
+        delete made;
+        return nullptr;
+    }
+    return made;
+}
+
+void platformJoinThread(PlatformThread* thread) {
+    if (thread == nullptr)
+        return;
+    ::pthread_join(thread->thread, nullptr);
+    delete thread;
+}
+
 bool platformCurrentStack(char*& lowest, std::size_t& size) {
     pthread_attr_t attributes;
     if (::pthread_getattr_np(::pthread_self(), &attributes) != 0)

@@ -223,7 +223,9 @@ void RuleVisitor::visitAnonymousType(AnonymousType* type) {
 }
 
 void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
-    if (atDeclaration())
+    // A callee walks nothing, wherever it stands; most methods met are
+    // callees, so that is asked first.
+    if (insideFunction() == 0 && atDeclaration())
         SearchVisitor::visitNamedFunctionDecl(function);
 }
 
@@ -449,21 +451,105 @@ bool RuleVisitor::isSuppressed() const {
     return suppressions_->isSuppressed(report);
 }
 
+// One report as warning made it, with the texts its lines show.
+struct RuleReport {
+    CountedRef<Message> message;
+    JavaMessageStrategy* channel;
+    std::string messageText, file, line, item, cl, ed, sev;
+};
+
+// What a report is made of, kept small: a rule's reports share their file,
+// class, number, title and severity, which are kept once per record.
+struct RecordedReport {
+    JavaMessageStrategy* channel;
+    int line;
+    std::uint32_t file, className, item, description, severity;
+    std::string text;
+};
+
+namespace {
+// The report warning makes of these values, and what it writes.
+RuleReport makeReport(JavaMessageStrategy* channel, std::string file, int line,
+                      std::string className, std::string item, std::string description,
+                      std::string severity, std::string text) {
+    CountedRef<Message> message(new JavaRuleMessage(false, std::move(file), line, className,
+                                                    std::move(item), std::move(description),
+                                                    std::move(severity), std::move(text)));
+    const std::string ruleClass = className;
+    return RuleReport{message, channel, field(*message, "message"), field(*message, "file"),
+                      field(*message, "line"), field(*message, "item"), ruleClass,
+                      // Fields a rule message does not have: the lines show
+                      // them empty.
+                      field(*message, "ed"), field(*message, "sev")};
+}
+} // namespace
+
+namespace {
+thread_local RecordedReports* recording = nullptr;
+} // namespace
+
+RecordedReports::RecordedReports() = default;
+RecordedReports::~RecordedReports() = default;
+RecordedReports::RecordedReports(RecordedReports&&) noexcept = default;
+RecordedReports& RecordedReports::operator=(RecordedReports&&) noexcept = default;
+
+void RecordedReports::clear() {
+    reports_.clear();
+    texts_.clear();
+    textIndex_.clear();
+}
+
+std::uint32_t RecordedReports::keep(const std::string& text) {
+    auto found = textIndex_.find(text);
+    if (found != textIndex_.end())
+        return found->second;
+    const auto index = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(text);
+    textIndex_.emplace(text, index);
+    return index;
+}
+
+RecordingReports::RecordingReports(RecordedReports& into) : outer_(recording) {
+    recording = &into;
+}
+
+RecordingReports::~RecordingReports() {
+    recording = outer_;
+}
+
 void RuleVisitor::warning(std::string text) {
     if (isSuppressed())
         return;
 
-    CountedRef<Message> message(new JavaRuleMessage(false, currentFile(), currentLine(),
-                                                    className(), ruleNumber_, description_,
-                                                    severity_, std::move(text)));
-    const std::string messageText = field(*message, "message");
-    const std::string file = field(*message, "file");
-    const std::string line = field(*message, "line");
-    const std::string item = field(*message, "item");
-    const std::string cl = className();
-    // Fields a rule message does not have: the lines show them empty.
-    const std::string ed = field(*message, "ed");
-    const std::string sev = field(*message, "sev");
+    if (recording != nullptr) {
+        RecordedReports& into = *recording;
+        into.reports_.push_back({channel_, currentLine(), into.keep(currentFile()),
+                                 into.keep(className()), into.keep(ruleNumber_),
+                                 into.keep(description_), into.keep(severity_), std::move(text)});
+        return;
+    }
+    writeReport(makeReport(channel_, currentFile(), currentLine(), className(), ruleNumber_,
+                           description_, severity_, std::move(text)));
+}
+
+void RecordedReports::write() {
+    for (RecordedReport& report : reports_) {
+        RuleVisitor::writeReport(makeReport(report.channel, texts_[report.file], report.line,
+                                            texts_[report.className], texts_[report.item],
+                                            texts_[report.description], texts_[report.severity],
+                                            std::move(report.text)));
+    }
+    clear();
+}
+
+void RuleVisitor::writeReport(const RuleReport& report) {
+    const std::string& messageText = report.messageText;
+    const std::string& file = report.file;
+    const std::string& line = report.line;
+    const std::string& item = report.item;
+    const std::string& cl = report.cl;
+    const std::string& ed = report.ed;
+    const std::string& sev = report.sev;
 
     const int level = verboseMode();
     if (level == 2) {
@@ -486,5 +572,5 @@ void RuleVisitor::warning(std::string text) {
     }
 
     if (level == 1)
-        channel_->print(message);
+        report.channel->print(report.message);
 }

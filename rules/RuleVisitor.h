@@ -47,7 +47,9 @@
 #include "frontend/WalkGuards.h"
 #include "semantic/JavaModifiers.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AnonymousType;
@@ -61,6 +63,9 @@ class Node;
 class SuppressList;
 class UserType;
 class VarDecl;
+
+struct RecordedReport;
+struct RuleReport;
 
 class RuleVisitor : public SearchVisitor {
 public:
@@ -263,6 +268,9 @@ protected:
     MemberOf memberOf(const AncestorWalk& walk) const;
 
 private:
+    friend class RecordedReports;
+    // What warning does with a report made: writes it out.
+    static void writeReport(const RuleReport& report);
     std::string fileName_;
     JavaMessageStrategy* channel_;
     const SuppressList* suppressions_;
@@ -287,3 +295,38 @@ bool resultsFileWritten();
 // closes the results file, so that the next report reads the environment
 // again as at the start of a process.
 void resetRuleReporting();
+
+// The reports of rules checked on another thread, kept in the order made
+// until the driver writes them, in rule order, as they would have been
+// written at once: on standard output at report level 2, in the results
+// file, to the report channel at level 1.
+class RecordedReports {
+public:
+    RecordedReports();
+    ~RecordedReports();
+    RecordedReports(RecordedReports&&) noexcept;
+    RecordedReports& operator=(RecordedReports&&) noexcept;
+
+    void write();
+    void clear();
+
+private:
+    friend class RuleVisitor;
+    std::uint32_t keep(const std::string& text);
+    std::vector<RecordedReport> reports_;
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, std::uint32_t> textIndex_;
+};
+
+// While it lasts, the reports of the rules on the calling thread go into
+// the record instead of out.
+class RecordingReports {
+public:
+    explicit RecordingReports(RecordedReports& into);
+    ~RecordingReports();
+    RecordingReports(const RecordingReports&) = delete;
+    RecordingReports& operator=(const RecordingReports&) = delete;
+
+private:
+    RecordedReports* outer_;
+};

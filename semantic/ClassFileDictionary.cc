@@ -6,6 +6,7 @@
 #include "semantic/ClassPathEngine.h"
 #include "semantic/GlobalDictionary.h"
 #include "semantic/LookupClient.h"
+#include "support/SharedState.h"
 
 #include <climits>
 #include <cstring>
@@ -36,6 +37,7 @@ bool offerResolving(NodeLink* chain, Identifier* name, LookupClient& client) {
         if (node == nullptr || node->getID() != name)
             continue;
         if (node->isA(NodeCategory::ClassFileMember)) {
+            sharedStateChanges();
             node = static_cast<ClassFileMemberDecl*>(node)->resolve();
             link->item = node;
         }
@@ -358,6 +360,7 @@ void ClassFileDictionary::inheritFrom(ReferenceType* super) {
 }
 
 void ClassFileDictionary::load() {
+    sharedStateChanges();
     if (fileunit().isEmpty() || isLoaded() || loading_)
         return;
     // Loading a class loads its chain of class-file ancestors first. The

@@ -2,6 +2,7 @@
 
 #include "frontend/javanode.h"
 #include "semantic/LookupClient.h"
+#include "support/SharedState.h"
 
 #include <iostream>
 
@@ -82,6 +83,7 @@ void Dictionary::dump() {
 }
 
 void Dictionary::add(Node* node) {
+    sharedStateChanges();
     Identifier* name = node ? node->getID() : nullptr;
     if (name == nullptr)
         return;
@@ -94,6 +96,7 @@ void Dictionary::add(Node* node) {
 }
 
 void Dictionary::addBehind(Node* node) {
+    sharedStateChanges();
     Identifier* name = node ? node->getID() : nullptr;
     if (name == nullptr)
         return;
@@ -158,6 +161,7 @@ bool LoadableImportDictionary::lookup(Identifier* name, LookupClient& client) {
 }
 
 void LoadableImportDictionary::linkPackage(PackageDecl* package) {
+    sharedStateChanges();
     if (package == nullptr)
         return;
     for (PackageDictList* cell = package->dictionaries(); cell != nullptr; cell = cell->next) {

@@ -3,6 +3,7 @@
 #include "semantic/ClassPathEngine.h"
 #include "semantic/Dictionary.h"
 #include "semantic/GlobalDictionary.h"
+#include "support/SharedState.h"
 
 LoadableDictionary::LoadableDictionary(ClassPathEngine* engine, Identifier* name,
                                        const Fileunit& unit, int buckets)
@@ -10,6 +11,7 @@ LoadableDictionary::LoadableDictionary(ClassPathEngine* engine, Identifier* name
       loadClassFiles_(engine != nullptr && engine->loadClassFiles()), engine_(engine) {}
 
 void LoadableDictionary::load() {
+    sharedStateChanges();
     if (fileunit().isEmpty())
         return;
     // A directory is scanned for its packages and class files, an archive

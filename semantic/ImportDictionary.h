@@ -27,6 +27,8 @@ public:
     int numImportPaths() const { return static_cast<int>(importPaths_.size()); }
     // The i-th path recorded; the empty string for an index out of range.
     std::string getImportPath(int i) const;
+    // The same without a copy; i must lie below numImportPaths.
+    const std::string& importPath(int i) const { return importPaths_[static_cast<size_t>(i)]; }
     // The packages imported on demand, in import order.
     const std::vector<PackageDecl*>& importedPackages() const { return packages_; }
 

@@ -3,6 +3,7 @@
 #include "frontend/Identifier.h"
 #include "semantic/ClassFileDictionary.h"
 #include "semantic/Dictionary.h"
+#include "support/SharedState.h"
 
 #include <memory>
 
@@ -33,12 +34,17 @@ bool RemoteUserType::ensureLoaded() {
     if (dictionary_ == nullptr)
         return false;
     if (!dictionary_->isLoaded()) {
+        sharedStateChanges();
         dictionary_->load();
         if (NodeList* members = loadedMembers())
             members_ = members;
     }
     // Taken on every call: a load that failed is tried again next time.
-    modifiers_ = loadedAccessFlags();
+    const JavaModifiers flags = loadedAccessFlags();
+    if (flags.word() != modifiers_.word()) {
+        sharedStateChanges();
+        modifiers_ = flags;
+    }
     return true;
 }
 

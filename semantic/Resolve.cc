@@ -84,13 +84,48 @@ Node* Resolve::resolve(Node* node) {
     return result_;
 }
 
+// The declarations keep their states themselves, for the whole run: each
+// is resolved once, whichever file's resolution reaches it first.
 int Resolve::state(const Node* node) const {
-    auto found = states_.find(node);
-    return found == states_.end() ? 0 : found->second;
+    switch (node->kind()) {
+    case NodeKind::LocalClass:
+    case NodeKind::LocalInterface:
+    case NodeKind::AnonymousType:
+        return static_cast<const UserType*>(node)->resolveState();
+    case NodeKind::NamedFunctionDecl:
+    case NodeKind::ExplicitConstructorDecl:
+    case NodeKind::ImplicitConstructorDecl:
+        return static_cast<const FunctionDecl*>(node)->resolveState();
+    case NodeKind::VarDecl:
+    case NodeKind::FieldDecl:
+        return static_cast<const InitializedVarDecl*>(node)->resolveState();
+    default: {
+        auto found = states_.find(node);
+        return found == states_.end() ? 0 : found->second;
+    }
+    }
 }
 
 void Resolve::setState(const Node* node, int state) {
-    states_[node] = state;
+    Node* held = const_cast<Node*>(node);
+    switch (node->kind()) {
+    case NodeKind::LocalClass:
+    case NodeKind::LocalInterface:
+    case NodeKind::AnonymousType:
+        static_cast<UserType*>(held)->setResolveState(state);
+        return;
+    case NodeKind::NamedFunctionDecl:
+    case NodeKind::ExplicitConstructorDecl:
+    case NodeKind::ImplicitConstructorDecl:
+        static_cast<FunctionDecl*>(held)->setResolveState(state);
+        return;
+    case NodeKind::VarDecl:
+    case NodeKind::FieldDecl:
+        static_cast<InitializedVarDecl*>(held)->setResolveState(state);
+        return;
+    default:
+        states_[node] = state;
+    }
 }
 
 void Resolve::enterFile(const std::string& file) {
@@ -679,12 +714,22 @@ void Resolve::resolveInterfaces(UserType* type, UserTypeList* interfaces, bool o
 // not reach into it. Inside an interface body the types the members refer
 // to get their headers only, but a class or interface declared there is a
 // declaration and is resolved in full.
-void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterface) {
+void Resolve::resolveClassBody(ClassOrInterfaceType* type, NodeList* members, bool asInterface) {
     ScopedPush<bool> decl(inhibitDecl_, false);
     ScopedPush<Node*> function(currentFunction_, nullptr);
+    auto store = [type](NodeList* cell, Node* result) {
+        if (result != cell->item())
+            type->membersReplaced();
+        cell->setItem(result);
+    };
     if (!asInterface) {
         ScopedPush<UserType*> cls(classStack_, type);
-        visitNodeList(members);
+        for (NodeList* cell = members; cell != nullptr; cell = cell->next()) {
+            Node* item = cell->item();
+            if (item != nullptr && !isJavadoc(item))
+                store(cell, resolve(item));
+        }
+        result_ = members;
         return;
     }
     UserType* savedInterface = currentInterface_;
@@ -697,10 +742,10 @@ void Resolve::resolveClassBody(UserType* type, NodeList* members, bool asInterfa
         if (item == nullptr || isJavadoc(item))
             continue;
         if (item->kind() == NodeKind::LocalClass || item->kind() == NodeKind::LocalInterface) {
-            ScopedPush<bool> declared(inhibitType_, false);
-            cell->setItem(resolve(item));
+            ScopedPush<bool> inner(inhibitType_, false);
+            store(cell, resolve(item));
         } else {
-            cell->setItem(resolve(item));
+            store(cell, resolve(item));
         }
     }
     currentInterface_ = savedInterface;

@@ -15,8 +15,8 @@
 // of erroneous sources, is never walked twice. The states belong to the
 // engine's run, not to one file's resolver: whichever file reaches a
 // declaration first resolves it, once, in the scope (imports and package) of
-// the file that declares it. Declarations are never deleted during a run,
-// so no state outlives its node.
+// the file that declares it. Each declaration keeps its state itself, so no
+// state outlives its node and none costs a look-up.
 #pragma once
 
 #include "frontend/ParserMessages.h"
@@ -31,6 +31,7 @@ class BinaryExprNode;
 class BodyDecl;
 class CallExprNode;
 class CastExpr;
+class ClassOrInterfaceType;
 class ComponentRef;
 class FunctionDecl;
 class Identifier;
@@ -247,7 +248,7 @@ private:
     // Class headers and bodies.
     void resolveSuperclass(LocalClass* cls);
     void resolveInterfaces(UserType* type, UserTypeList* interfaces, bool ofClass);
-    void resolveClassBody(UserType* type, NodeList* members, bool asInterface);
+    void resolveClassBody(ClassOrInterfaceType* type, NodeList* members, bool asInterface);
     Node* nestedClass(Node* context, Identifier* name);
     // The context the next visit of that placeholder resolves its name in.
     void giveContext(const Node* placeholder, Node* context);

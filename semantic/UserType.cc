@@ -5,6 +5,7 @@
 #include "semantic/Dictionary.h"
 #include "semantic/LookupClient.h"
 #include "semantic/conversions.h"
+#include "support/SharedState.h"
 
 #include <string>
 
@@ -12,16 +13,17 @@ bool UserType::isA(int category) const {
     return category == NodeCategory::ClassOrInterface || ReferenceType::isA(category);
 }
 
-namespace {
-// Offers each member of that name in list order; true when the client stops.
-bool offerMembers(NodeList* members, Identifier* name, LookupClient& client) {
-    for (NodeList* cell = members; cell != nullptr; cell = cell->next()) {
-        Node* member = cell->item();
-        if (member != nullptr && member->getID() == name && client.acceptAndRecord(member))
-            return true;
+bool ClassOrInterfaceType::offerMembers(Identifier* name, LookupClient& client) {
+    if (!memberTable_) {
+        if (MemberTable::isShort(members_))
+            return MemberTable::scan(members_, name, client);
+        sharedStateChanges();
+        memberTable_ = std::make_unique<MemberTable>();
     }
-    return false;
+    return memberTable_->offer(members_, name, client);
 }
+
+namespace {
 
 // A type still to search, or the rest of an interface list still to search.
 struct Pending {
@@ -85,7 +87,7 @@ bool lookupInHierarchy(ClassOrInterfaceType* start, Identifier* name, LookupClie
         switch (type->kind()) {
         case NodeKind::LocalClass: {
             auto* cls = static_cast<LocalClass*>(type);
-            if (offerMembers(cls->members(), name, client))
+            if (cls->offerMembers(name, client))
                 return true;
             // Pushed in reverse: the enclosing class is searched first.
             if (cls->interfaces() != nullptr)
@@ -98,7 +100,7 @@ bool lookupInHierarchy(ClassOrInterfaceType* start, Identifier* name, LookupClie
         }
         case NodeKind::LocalInterface: {
             auto* iface = static_cast<LocalInterface*>(type);
-            if (offerMembers(iface->members(), name, client))
+            if (iface->offerMembers(name, client))
                 return true;
             if (iface->interfaces() != nullptr)
                 pending.push({nullptr, iface->interfaces()});

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "frontend/SourceInfo.h"
+#include "semantic/MemberTable.h"
 #include "semantic/Type.h"
 
+#include <memory>
 #include <string>
 
 class ClassFileDictionary;
@@ -27,9 +29,15 @@ public:
 
     void setName(Identifier* name) { name_ = name; }
 
+    // How far the resolver got with a class or interface of the sources: 0
+    // not yet, 1 its header, 2 in full.
+    int resolveState() const { return resolveState_; }
+    void setResolveState(int state) { resolveState_ = static_cast<unsigned char>(state); }
+
 protected:
     Identifier* name_;
     JavaModifiers modifiers_;
+    unsigned char resolveState_ = 0;
 };
 
 // The placeholder the resolver replaces: it finds nothing, and answers false
@@ -80,6 +88,15 @@ public:
     virtual void setDocComment(DocNode* comment) { docComment_ = comment; }
 
     void setMembers(NodeList* members) { members_ = members; }
+    // Offers each member of that name in list order, as a scan of the list
+    // would; true when the client stops.
+    bool offerMembers(Identifier* name, LookupClient& client);
+    // A member of the list was replaced by another node; whoever replaces
+    // members says so, or the lookups may not see the new one.
+    void membersReplaced() {
+        if (memberTable_)
+            memberTable_->forget();
+    }
     void setInterfaces(UserTypeList* interfaces) { interfaces_ = interfaces; }
     void setPackage(PackageDecl* package) { package_ = package; }
     void setEnclosingClass(UserType* enclosing) { enclosing_ = enclosing; }
@@ -97,6 +114,7 @@ protected:
     UserType* declaredIn_ = nullptr;
     DocNode* docComment_ = nullptr;
     SourceInfo position_;
+    std::unique_ptr<MemberTable> memberTable_;
 };
 
 // A class of the analysed sources (anonymous classes included).

@@ -1,5 +1,6 @@
 #include "support/Files.h"
 
+#include "platform/DirectoryList.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
@@ -142,6 +143,16 @@ bool fileExists(const std::string& path) {
 bool isDirectory(const std::string& path) {
     PlatformFileStatus status;
     return platformFileStatus(path, status) && status.isDirectory;
+}
+
+bool listDirectoryNames(const std::string& path, std::vector<std::string>& names, bool& absent) {
+    absent = false;
+    if (!platformListDirectory(path, names)) {
+        absent = errno == ENOENT || errno == ENOTDIR;
+        return false;
+    }
+    std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
+    return true;
 }
 
 bool isWritable(const std::string& path) {

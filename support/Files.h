@@ -9,6 +9,7 @@
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Path strings.
 
@@ -53,6 +54,11 @@ bool isWritable(const std::string& path);
 // With the write bit (0x80) of mode the owner may write the file, without it
 // nobody may; false when the path does not exist or the change fails.
 bool setFileMode(const std::string& path, int mode);
+// The names of the directory's entries, "." and ".." left out. False when it
+// cannot be listed; then `absent` says whether that is because no such
+// directory exists (the path is missing or runs through a file), so that
+// nothing can be found under it either.
+bool listDirectoryNames(const std::string& path, std::vector<std::string>& names, bool& absent);
 // Calendar time of the last write; -1 when the path cannot be found.
 std::time_t lastWriteTime(const std::string& path);
 // Size in bytes; -1 when the path cannot be found.

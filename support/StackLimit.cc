@@ -31,7 +31,7 @@ struct ThreadStack {
     bool tooDeep = false;
 };
 
-thread_local ThreadStack current;
+thread_local ThreadStack current __attribute__((tls_model("initial-exec")));
 
 const char* here() {
     return static_cast<const char*>(__builtin_frame_address(0));
@@ -51,15 +51,20 @@ ThreadStack& threadStack() {
             stack.size = std::size_t(8) << 20;
             stack.floor = here() - stack.size + maximumReserve;
         }
+        stacklimit::floor = stack.floor;
     }
     return stack;
 }
 
 } // namespace
 
-bool stackNearlyExhausted() {
+namespace stacklimit {
+thread_local const char* floor __attribute__((tls_model("initial-exec"))) = nullptr;
+
+bool knownExhausted() {
     return here() < threadStack().floor;
 }
+} // namespace stacklimit
 
 void noteTooDeep() {
     threadStack().tooDeep = true;
@@ -86,8 +91,10 @@ StackShare::StackShare(double fraction) : outerFloor_(threadStack().floor) {
     const char* top = here();
     if (top > outerFloor_)
         threadStack().floor = top - static_cast<std::size_t>((top - outerFloor_) * fraction);
+    stacklimit::floor = threadStack().floor;
 }
 
 StackShare::~StackShare() {
     threadStack().floor = outerFloor_;
+    stacklimit::floor = outerFloor_;
 }

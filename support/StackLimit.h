@@ -9,10 +9,23 @@
 #include <cstddef>
 #include <string>
 
+namespace stacklimit {
+// The calling thread's floor (see below), none until its stack is known.
+// Every step of every walk asks, so the answer stays inline and the
+// thread's own copy is reached without a call.
+extern thread_local const char* floor __attribute__((tls_model("initial-exec")));
+bool knownExhausted();
+} // namespace stacklimit
+
 // True when little stack is left below the caller: less than the reserve
 // that the work done at the bottom of a walk needs (messages, lookups,
 // class loading). The guards stop descending then.
-bool stackNearlyExhausted();
+inline bool stackNearlyExhausted() {
+    const char* floor = stacklimit::floor;
+    if (floor == nullptr)
+        return stacklimit::knownExhausted();
+    return static_cast<const char*>(__builtin_frame_address(0)) < floor;
+}
 
 // A guard that stopped a walk says so here; whoever owns the file asks,
 // and clears it before the next walk.

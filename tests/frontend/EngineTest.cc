@@ -172,6 +172,43 @@ TEST_F(EngineTest, FindSourceSearchesTheEntriesThenJavaLang) {
     EXPECT_EQ(e.fileName(1), path("one/java/lang/Inner.java"));
 }
 
+// The search reads each directory once: what it finds there and what it
+// does not are the same as asking for each file, however often it asks.
+TEST_F(EngineTest, SourceSearchAnswersFromEachDirectoryAsTheFilesAre) {
+    write("lib/Foo.java", "class Foo {}\n");
+    write("lib/lower.java", "class lower {}\n");
+    write("lib/Dir.java/Inner.java", "class Inner {}\n");
+    write("lib/Both.java", "class Both {}\n");
+    write("lib/Both.class", "\xca\xfe\xba\xbe");
+    setWriteTime(path("lib/Both.java"), std::chrono::seconds(1000));
+    write("archive.zip", "not a directory");
+    JavaParseEngine& e = newEngine();
+    struct Case {
+        std::string dir;
+        const char* name;
+        bool listed;
+    } cases[] = {
+        {path("lib"), "Foo", true},
+        {path("lib"), "foo", false},
+        {path("lib"), "Lower", false},
+        {path("lib"), "Dir", false},
+        {path("lib"), "Both", false},
+        {path("lib"), "Missing", false},
+        {path("archive.zip"), "Foo", false},
+        {path("nowhere"), "Foo", false},
+        {path("lib/Dir.java"), "Inner", true},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(e.addClassSource(c.dir, Identifier::intern(c.name)), c.listed)
+                << c.dir << " " << c.name << ", round " << round;
+        }
+    }
+    ASSERT_EQ(e.numFiles(), 2);
+    EXPECT_EQ(e.fileName(0), path("lib/Foo.java"));
+    EXPECT_EQ(e.fileName(1), path("lib/Dir.java/Inner.java"));
+}
+
 class FindSourceDeathTest : public EngineTest {
 protected:
     void findWithout(const std::string& entries) {

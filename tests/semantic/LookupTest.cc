@@ -307,4 +307,62 @@ TEST_F(LookupOrder, LookupsDoNotAllocate) {
     delete dictionary;
 }
 
+// A class of many members answers through its table of names: the members
+// of a name in list order, stopping where the client stops, and the list as
+// it is when it grew, was replaced, or had a member replaced.
+TEST_F(Lookup, ManyMembersAnswerInListOrder) {
+    LocalClass* big = makeClass("Big");
+    std::vector<Node*> members;
+    const char* names[] = {"a", "b", "c", "a", "d"};
+    for (int i = 0; i < 60; ++i)
+        members.push_back(field(names[i % 5]));
+    NodeList* list = nullptr;
+    for (auto at = members.rbegin(); at != members.rend(); ++at)
+        list = new NodeList(*at, list);
+    big->setMembers(list);
+
+    auto seen = [&](const char* name) {
+        CollectingClient client;
+        big->lookup(id(name), client);
+        return client.seen;
+    };
+    auto scanned = [&](const char* name) {
+        std::vector<Node*> expected;
+        for (NodeList* cell = big->members(); cell != nullptr; cell = cell->next()) {
+            if (cell->item() != nullptr && cell->item()->getID() == id(name))
+                expected.push_back(cell->item());
+        }
+        return expected;
+    };
+    for (const char* name : {"a", "b", "c", "d", "missing"}) {
+        EXPECT_EQ(seen(name), scanned(name)) << name;
+        EXPECT_EQ(seen(name), scanned(name)) << name << ", asked again";
+    }
+    EXPECT_EQ(seen("a").size(), 24u);
+    // A first-match client stops at the first member of the name.
+    FirstMatchClient first(big, id("d"));
+    EXPECT_EQ(first.result(), members[4]);
+
+    // Grown at its end, a member replaced by another of its name, or, with
+    // word, by any node, the list replaced whole.
+    NodeList* last = list;
+    while (last->next() != nullptr)
+        last = last->next();
+    last->setNext(new NodeList(field("e")));
+    EXPECT_EQ(seen("e"), scanned("e"));
+    EXPECT_EQ(seen("e").size(), 1u);
+    list->next()->setItem(field("b"));
+    EXPECT_EQ(seen("b"), scanned("b"));
+    EXPECT_EQ(seen("b")[0], list->next()->item());
+    list->next()->next()->setItem(field("f"));
+    big->membersReplaced();
+    EXPECT_EQ(seen("f"), scanned("f"));
+    EXPECT_EQ(seen("f").size(), 1u);
+    EXPECT_EQ(seen("c"), scanned("c"));
+    big->setMembers(nodeList({field("c"), field("g")}));
+    EXPECT_EQ(seen("c"), scanned("c"));
+    EXPECT_EQ(seen("c").size(), 1u);
+    EXPECT_EQ(seen("a"), std::vector<Node*>{});
+}
+
 } // namespace

@@ -1,0 +1,5 @@
+#include "support/SharedState.h"
+
+namespace sharedstate {
+bool readOnly = false;
+} // namespace sharedstate
