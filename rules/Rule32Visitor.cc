@@ -14,33 +14,54 @@ Rule32Visitor::Rule32Visitor(std::string fileName, JavaMessageStrategy& channel,
 void Rule32Visitor::visitLocalClass(LocalClass* type) {
     // A class named in an expression (instanceof B, B.class) is examined
     // where it is declared.
-    if (!atDeclaration())
+    if (!uses_.atDeclaration(*this))
         return;
     ClassNameScope name(*this, type);
     if (!toplevel_) {
         // Not restored: in a collecting pass, the fields declared after a
         // nested class are not collected.
         collectFieldDecls_ = false;
-        walkClassBody(type);
+        uses_.include(uses_.usedIn(*this, type, walkState()));
         return;
     }
     toplevel_ = false;
     collectFieldDecls_ = true;
-    walkClassBody(type);
+    // Once a nested class has cleared the flag, the rest of the collecting
+    // pass uses fields as the using pass does, but in the state it walks in
+    // there (a class declared in an initializer block is entered as at the
+    // top of the class, not as in a body).
+    uses_.open();
+    uses_.walkBody(*this, type);
+    const ClassBodyUses::Names usedAfterNested = uses_.close();
     collectFieldDecls_ = false;
-    walkClassBody(type);
+    const ClassBodyUses::Names used = uses_.usedIn(*this, type, walkState());
     for (FieldDecl* field : fields_)
-        warningAt(field->sourceInfo(),
-                  "Unused private variable \"" + sourceText(field->nameText()) + "\"");
+        if (!uses_.contains(usedAfterNested, field) && !uses_.contains(used, field))
+            warningAt(field->sourceInfo(),
+                      "Unused private variable \"" + sourceText(field->nameText()) + "\"");
     fields_.clear();
     toplevel_ = true;
-    walkClassBody(type);
+    uses_.walkBody(*this, type);
+}
+
+void Rule32Visitor::visitLocalInterface(LocalInterface* type) {
+    if (uses_.atDeclaration(*this))
+        uses_.walkBody(*this, type);
+}
+
+void Rule32Visitor::visitAnonymousType(AnonymousType* type) {
+    if (uses_.atDeclaration(*this))
+        uses_.walkBody(*this, type);
+}
+
+int Rule32Visitor::walkState() const {
+    return (use_ ? 1 : 0) | (insideFunction() != 0 ? 2 : 0) | (inExpression() ? 4 : 0);
 }
 
 void Rule32Visitor::visitFieldDecl(FieldDecl* field) {
     if (toplevel_)
         return;
-    const bool declaration = atDeclaration();
+    const bool declaration = uses_.atDeclaration(*this);
     if (collectFieldDecls_) {
         if (declaration && field->hasModifier(JavaModifiers::Private) &&
             field->hasModifier(JavaModifiers::Static))
@@ -50,7 +71,7 @@ void Rule32Visitor::visitFieldDecl(FieldDecl* field) {
     if (use_) {
         // A field of a class declared in the body is no use of ours.
         if (!declaration)
-            fields_.remove(field);
+            uses_.use(field);
         return;
     }
     // The initializer is walked where the field is declared, and a field
@@ -69,13 +90,14 @@ void Rule32Visitor::walkBodyAsUse(Node* holder, Node* body) {
 
 void Rule32Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     if (toplevel_) {
-        RuleVisitor::visitNamedFunctionDecl(method);
+        if (uses_.atDeclaration(*this))
+            SearchVisitor::visitNamedFunctionDecl(method);
         return;
     }
     // A callee (also one met in an initializer) is walked where it is
     // declared; so is a method of a class declared in a body, where what it
     // names is used as well.
-    if (collectFieldDecls_ || !atDeclaration())
+    if (collectFieldDecls_ || !uses_.atDeclaration(*this))
         return;
     walkBodyAsUse(method, method->body());
 }
@@ -85,7 +107,7 @@ void Rule32Visitor::visitExplicitConstructorDecl(ExplicitConstructorDecl* constr
         SearchVisitor::visitExplicitConstructorDecl(constructor);
         return;
     }
-    if (collectFieldDecls_ || !atDeclaration())
+    if (collectFieldDecls_ || !uses_.atDeclaration(*this))
         return;
     walkBodyAsUse(constructor, constructor->body());
 }
@@ -98,7 +120,7 @@ void Rule32Visitor::visitInitializerDecl(InitializerDecl* initializer) {
 
 void Rule32Visitor::visitBlockStmt(BlockStmt* block) {
     // A block in a class's member list is an instance initializer.
-    if (!toplevel_ && !collectFieldDecls_ && !use_ && atDeclaration()) {
+    if (!toplevel_ && !collectFieldDecls_ && !use_ && uses_.atDeclaration(*this)) {
         walkBodyAsUse(block, block->statements());
         return;
     }

@@ -7,6 +7,7 @@
 // initializer is walked instead), except inside a creation there.
 #pragma once
 
+#include "rules/ClassBodyUses.h"
 #include "rules/NameSet.h"
 #include "rules/RuleVisitor.h"
 
@@ -16,6 +17,10 @@ public:
                   const SuppressList& suppressions, bool numericSeverity);
 
     void visitLocalClass(LocalClass* type) override;
+    // As the rule base's, with the body remembered as walked where it is
+    // declared.
+    void visitLocalInterface(LocalInterface* type) override;
+    void visitAnonymousType(AnonymousType* type) override;
     // A field's declaration or a use of it.
     void visitFieldDecl(FieldDecl* field) override;
     void visitNamedFunctionDecl(NamedFunctionDecl* method) override;
@@ -31,8 +36,14 @@ public:
 private:
     // Walks a body in the using pass: what it names is used.
     void walkBodyAsUse(Node* holder, Node* body);
+    // What a walk of a class body in the using pass depends on besides the
+    // body.
+    int walkState() const;
 
     NameSet<FieldDecl> fields_;
+    // The fields that the using pass names, for the classes nested in one
+    // another: each nested body is walked once per state.
+    ClassBodyUses uses_;
     bool collectFieldDecls_ = true;
     // Set while a body is walked in the using pass.
     bool use_ = false;

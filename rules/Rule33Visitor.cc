@@ -27,12 +27,16 @@ bool Rule33Visitor::implementsSerializable(LocalClass* type) {
 void Rule33Visitor::visitLocalClass(LocalClass* type) {
     // A class named in an expression (A.g()) is examined where it is
     // declared: its methods are not calls.
-    if (!atDeclaration())
+    if (!calls_.atDeclaration(*this))
+        return;
+    // The collecting pass takes only the unit's own members, and every call
+    // in a nested class is met again by the using pass.
+    if (!top_ && collectMethods_)
         return;
     SaveAndRestore<bool> serializable(serializable_, implementsSerializable(type));
     ClassNameScope name(*this, type);
     if (!top_) {
-        walkClassBody(type);
+        calls_.include(calls_.usedIn(*this, type, walkState()));
         return;
     }
     top_ = false;
@@ -40,23 +44,45 @@ void Rule33Visitor::visitLocalClass(LocalClass* type) {
     methods_.clear();
     {
         SaveAndRestore<LocalClass*> unit(unit_, type);
-        walkClassBody(type);
+        calls_.walkBody(*this, type);
     }
     collectMethods_ = false;
-    walkClassBody(type);
+    const ClassBodyUses::Names calledNames = calls_.usedIn(*this, type, walkState());
     for (NamedFunctionDecl* method : methods_)
-        warningAt(method->sourceInfo(),
-                  "Unused private method \"" + sourceText(method->nameText()) + "\"");
+        if (!calls_.contains(calledNames, method))
+            warningAt(method->sourceInfo(),
+                      "Unused private method \"" + sourceText(method->nameText()) + "\"");
     top_ = true;
-    walkClassBody(type);
+    calls_.walkBody(*this, type);
+}
+
+void Rule33Visitor::visitLocalInterface(LocalInterface* type) {
+    if (calls_.atDeclaration(*this))
+        calls_.walkBody(*this, type);
+}
+
+void Rule33Visitor::visitAnonymousType(AnonymousType* type) {
+    if (calls_.atDeclaration(*this))
+        calls_.walkBody(*this, type);
+}
+
+void Rule33Visitor::called(NamedFunctionDecl* method) {
+    if (collectMethods_)
+        methods_.remove(method);
+    else
+        calls_.use(method);
+}
+
+int Rule33Visitor::walkState() const {
+    return (insideFunction() != 0 ? 1 : 0) | (inExpression() ? 2 : 0);
 }
 
 void Rule33Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     // A callee: met in a body, or in an instance initializer block, where no
     // method walk is under way.
-    if (!atDeclaration()) {
+    if (!calls_.atDeclaration(*this)) {
         if (!top_)
-            methods_.remove(method);
+            called(method);
         return;
     }
     // A method of a class declared in a body counts as called and is never
@@ -64,7 +90,7 @@ void Rule33Visitor::visitNamedFunctionDecl(NamedFunctionDecl* method) {
     if (insideFunction()) {
         if (top_)
             return;
-        methods_.remove(method);
+        called(method);
         ParentScope parent(*this, method);
         if (BlockStmt* body = method->body())
             body->accept(*this);
@@ -94,6 +120,6 @@ void Rule33Visitor::visitInitializerDecl(InitializerDecl* initializer) {
 void Rule33Visitor::visitFieldDecl(FieldDecl* field) {
     // A call in a field's initializer, where the field is declared, is a
     // call like one in a body.
-    if (!top_ && !collectMethods_ && atDeclaration())
+    if (!top_ && !collectMethods_ && calls_.atDeclaration(*this))
         walkVariableInitializer(field);
 }

@@ -100,6 +100,31 @@ const RuleCase rule29Cases[] = {
               "  }\n"
               "}\n"),
      {}},
+    {"a class declared in a method uses its own fields in its field initializers' creations",
+     testJava("class Thing { Thing(int k) { } }\n"
+              "class A {\n"
+              "  private static int n; // expect [A] Unused private variable \"n\"\n"
+              "  void f() {\n"
+              "    class L {\n"
+              "      private static final int SIZE = 4;\n"
+              "      private static final int SPARE = 5; // expect [L] Unused private variable "
+              "\"SPARE\"\n"
+              "      Object o = new Thing(SIZE);\n"
+              "    }\n"
+              "  }\n"
+              "}\n"),
+     {}},
+    {"the collecting pass uses what a class declared in an initializer block creates with",
+     testJava("class Thing { Thing(int k) { } }\n"
+              "class A {\n"
+              "  private static final int SIZE = 4;\n"
+              "  private static final int SPARE = 5; // expect [A] Unused private variable "
+              "\"SPARE\"\n"
+              "  {\n"
+              "    class L { Object o = new Thing(SIZE); }\n"
+              "  }\n"
+              "}\n"),
+     {}},
 };
 
 TEST_F(RuleHarness, Rule29ReportsUnusedPrivateStaticFields) {
@@ -211,6 +236,48 @@ TEST_F(RuleHarness, Rule30ReportsUnusedPrivateMethods) {
                   ruleReportText("Unused private class methods", "Violation", "30", c));
         EXPECT_TRUE(parsed) << parserOutput;
     }
+}
+
+// Member classes nested a few hundred levels deep, one level a line, each
+// level using a field and calling a method of the level around it: every
+// level is a unit of both rules, and the using pass of each reaches all the
+// deeper ones. The outermost level's b0 is used only by the innermost one.
+TEST_F(RuleHarness, Rules29And30OverDeeplyNestedMemberClasses) {
+    constexpr int levels = 300;
+    std::string text;
+    std::vector<ExpectedReport> fields;
+    std::vector<ExpectedReport> methods;
+    for (int level = 0; level < levels; ++level) {
+        const std::string n = std::to_string(level);
+        const std::string outer = std::to_string(level - 1);
+        const std::string at = "Test.java:" + std::to_string(level + 1);
+        const bool spare = level % 50 == 0;
+        text += "class C" + n + " { private static int f" + n + ", g" + n +
+                (spare ? ", u" + n : "") + (level == 0 ? ", b0" : "") + "; private void m" + n +
+                "() { int v = f" + n;
+        if (level > 0)
+            text += " + g" + outer + "; m" + outer + "()";
+        if (level == levels - 1)
+            text += "; v = b0";
+        text += "; }" + (spare ? " private void p" + n + "() { }" : "") + "\n";
+        const std::string type = "C" + n;
+        if (level == levels - 1)
+            fields.push_back({at, type, "Unused private variable \"g" + n + "\""});
+        if (spare)
+            fields.push_back({at, type, "Unused private variable \"u" + n + "\""});
+        if (level == levels - 1)
+            methods.push_back({at, type, "Unused private method \"m" + n + "\""});
+        if (spare)
+            methods.push_back({at, type, "Unused private method \"p" + n + "\""});
+    }
+    text += std::string(levels, '}') + "\n";
+
+    EXPECT_EQ(report<Rule32Visitor>(text),
+              ruleReportText("Unused private class variable", "Violation", "29", fields));
+    EXPECT_TRUE(parsed) << parserOutput;
+    EXPECT_EQ(report<Rule33Visitor>(text),
+              ruleReportText("Unused private class methods", "Violation", "30", methods));
+    EXPECT_TRUE(parsed) << parserOutput;
 }
 
 } // namespace
