@@ -219,8 +219,10 @@ struct RuleBatch {
 namespace {
 
 // Files checked side by side before their reports are written: enough to
-// keep the threads busy, few enough to keep the reports held small.
-constexpr std::size_t batchFiles = 64;
+// keep the threads busy, few enough that the trees every thread walks stay
+// in the caches (with 64, each rule's walk over the batch evicted the trees
+// the others were walking, and the threads spent twice the time).
+constexpr std::size_t batchFiles = 8;
 
 // The steps of the check in file order: a file without a tree, or one to
 // check.
