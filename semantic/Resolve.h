@@ -234,6 +234,7 @@ private:
     // package (none: the default package); none when there is none.
     Node* sourceInPackage(Identifier* name, PackageDecl* package);
     Node* memberOfContext(Node* context, Identifier* name);
+    bool sourcePackageMember(ComponentRef* access, bool& settled);
     // A member class or interface of that name in scope where the body of
     // that type is; none when there is none.
     Node* memberTypeInScope(UserType* scope, Identifier* name);

@@ -225,6 +225,12 @@ void Resolve::visitUnresolvedFieldDecl(UnresolvedFieldDecl* placeholder) {
         result_ = found;
         return;
     }
+    // Neither a variable nor a type: a package that only the sources declare
+    // (one of the class path the parser has found already).
+    if (PackageDecl* package = engine_->sourcePackage(nullptr, name)) {
+        result_ = package;
+        return;
+    }
     warn(*this, "Unable to resolve field \"", name, "\"");
     result_ = placeholder;
 }
@@ -264,6 +270,47 @@ ReferenceType* Resolve::memberScope(Node* qualifier, Identifier* member, bool& s
     return nullptr;
 }
 
+// p.T or p.q of a package p that only the sources declare, which the parser
+// took for a field: the sources' type T, as a scoped type in the result
+// (true), or the sub-package q, as the access's member. Settled unless the
+// qualifier is no such package.
+bool Resolve::sourcePackageMember(ComponentRef* access, bool& settled) {
+    Node* qualifier = access->left();
+    PackageDecl* package = asPackageDecl(qualifier);
+    if (ComponentRef* outer = asComponentRef(qualifier))
+        package = asPackageDecl(outer->right());
+    settled = package != nullptr && package->dictionaries() == nullptr;
+    if (!settled)
+        return false;
+    Identifier* name = access->right()->getID();
+    if (Node* found = memberOfContext(qualifier, name)) {
+        Node* type = resolve(found);
+        if (type != nullptr && type->isA(NodeCategory::Type)) {
+            result_ = new ScopedType(qualifier, static_cast<Type*>(type));
+            return true;
+        }
+    }
+    // Each file's package declaration is a node of its own: the sub-package
+    // is found under the engine's node of the same name.
+    std::vector<Identifier*> names;
+    constexpr std::size_t deepest = 100000;
+    for (PackageDecl* outer = package; outer != nullptr && names.size() < deepest;
+         outer = outer->parent())
+        names.push_back(outer->getID());
+    PackageDecl* declared = nullptr;
+    for (auto at = names.rbegin(); at != names.rend(); ++at) {
+        declared = engine_->sourcePackage(declared, *at);
+        if (declared == nullptr)
+            break;
+    }
+    if (PackageDecl* inner = declared ? engine_->sourcePackage(declared, name) : nullptr) {
+        access->setRight(inner);
+        return false;
+    }
+    warn(*this, "Unable to resolve field ", name);
+    return false;
+}
+
 // Settles the member placeholder of a.b; true when the access's result is a
 // new node (left in the result).
 bool Resolve::resolveMember(ComponentRef* access) {
@@ -271,6 +318,12 @@ bool Resolve::resolveMember(ComponentRef* access) {
     Node* member = access->right();
     bool isField = member->kind() == NodeKind::UnresolvedFieldDecl;
     Identifier* name = member->getID();
+    bool settled = false;
+    if (isField) {
+        const bool replaced = sourcePackageMember(access, settled);
+        if (settled)
+            return replaced;
+    }
     bool stop = false;
     ReferenceType* scope = memberScope(qualifier, name, stop);
     if (stop)

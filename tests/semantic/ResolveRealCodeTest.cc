@@ -191,6 +191,37 @@ const RealCodeCase realCodeCases[] = {
                    "        String s = p.toString();\n"
                    "    }\n"
                    "}\n"}}},
+    // Packages only the sources declare, none of whose folders is on the
+    // class path, named in expressions of a method body: their classes, a
+    // sub-package's class, a creation; an inherited field of the same name
+    // as the package comes first.
+    {"SourcesOnlyPackagesInExpressions",
+     {{"src/p/Outer.java", "package p;\n"
+                           "public class Outer {\n"
+                           "    public static int f() { return 1; }\n"
+                           "    public static int g;\n"
+                           "    public int k;\n"
+                           "}\n"},
+      {"src/p/sub/Deep.java",
+       "package p.sub;\npublic class Deep {\n    public static int h() { return 2; }\n}\n"},
+      {"src/q/User.java", "package q;\n"
+                          "public class User {\n"
+                          "    int h() {\n"
+                          "        int a = p.Outer.f() + p.sub.Deep.h();\n"
+                          "        p.Outer.g = a;\n"
+                          "        return a + p.Outer.g + new p.Outer().k;\n"
+                          "    }\n"
+                          "}\n"},
+      {"src/q/Base.java", "package q;\npublic class Base {\n    protected Holder p;\n}\n"},
+      {"src/q/Holder.java", "package q;\n"
+                            "public class Holder {\n"
+                            "    public Holder Outer;\n"
+                            "    public int f() { return 3; }\n"
+                            "}\n"},
+      {"src/q/Shadow.java", "package q;\n"
+                            "public class Shadow extends Base {\n"
+                            "    int h() { return p.Outer.f(); }\n"
+                            "}\n"}}},
 };
 
 class RealCode : public EngineTest, public testing::WithParamInterface<RealCodeCase> {
