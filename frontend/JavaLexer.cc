@@ -436,6 +436,10 @@ int JavaLexer::next() {
             return JavaToken::Greater;
         case '[':
             advance();
+            // Blanks may stand between the brackets of a dimension
+            // (String [ ] args); "[ ]" is never anything else in Java.
+            while (ch_ == ' ' || ch_ == '\t' || ch_ == '\n' || ch_ == 12)
+                ch_ = input_.next();
             if (ch_ == ']') {
                 advance();
                 return JavaToken::Brackets;

@@ -97,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"> >= >> >>= >>> >>>=",
                  {T::Greater, T::GreaterEqual, T::Shr, T::ShrAssign, T::Ushr, T::UshrAssign}},
         CodeCase{"( ) , : ; ? ] { } ~ .", {'(', ')', ',', ':', ';', '?', ']', '{', '}', '~', '.'}},
-        // Brackets are one token only when written together.
-        CodeCase{"[] [ ] [x]", {T::Brackets, '[', ']', '[', T::Identifier, ']'}},
+        // Brackets with only blanks between them are one token.
+        CodeCase{"[] [ ] [\t\n] [x] [ x ]",
+                 {T::Brackets, T::Brackets, T::Brackets, '[', T::Identifier, ']', '[',
+                  T::Identifier, ']'}},
         CodeCase{"a>>>=b<<c", {T::Identifier, T::UshrAssign, T::Identifier, T::Shl, T::Identifier}},
         CodeCase{"a--b", {T::Identifier, T::Decrement, T::Identifier}}));
 

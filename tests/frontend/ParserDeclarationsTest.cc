@@ -60,6 +60,18 @@ TEST_F(ParserDeclarations, BracketsAfterADeclaratorNameBelongToThatDeclarator) {
     EXPECT_EQ(arrayShape(asVarDecl(vars[1])->type()), intArray1);
 }
 
+// Blanks and line ends between the brackets of a dimension, wherever a
+// dimension may stand, as real code writes them.
+TEST_F(ParserDeclarations, BracketsWithBlanksBetweenThemAreADimension) {
+    ASSERT_TRUE(parse("class A { int a [ ], b; int [ ] [\n] c; int f() [ ] { return null; }\n"
+                      "  void g(String [ ] args) { int x [ ] = new int [ ] { 1 };\n"
+                      "    Object o = (String [ ]) null; Class k = String [ ] .class; } }"));
+    EXPECT_EQ(arrayShape(asFieldDecl(member("a"))->type()), intArray1);
+    EXPECT_EQ(arrayShape(asFieldDecl(member("b"))->type()), intScalar);
+    EXPECT_EQ(arrayShape(asFieldDecl(member("c"))->type()), intArray2);
+    EXPECT_EQ(arrayShape(asNamedFunctionDecl(member("f"))->returnType()), intArray1);
+}
+
 TEST_F(ParserDeclarations, EveryDeclaratorGetsTheDeclarationsModifiers) {
     // The anonymous class in the first initializer has public members and an
     // instanceof with a class type: neither changes the declaration around.
