@@ -111,6 +111,7 @@ bool JavaParser::parse(const std::string& fileName) {
         return false;
     }
     lexer_.init(&in);
+    lastToken_ = 0;
     currentPackage_ = nullptr;
     javayyparse(*this);
     fileName_.clear();
@@ -207,12 +208,34 @@ void JavaParser::release(Node* node) {
 
 // ---------------------------------------------------------------- the lexer
 
+namespace {
+
+// Whether the grammar can take a documentation comment after that token:
+// where a declaration or a statement may begin, after an initializer's '='
+// and after another comment. 0 is the start of the file.
+bool docCommentMayFollow(int token) {
+    return token == 0 || token == ';' || token == '{' || token == '}' || token == ':' ||
+           token == '=' || token == JavaToken::DocEnd;
+}
+
+} // namespace
+
 int JavaParser::nextToken() {
     int code = lexer_.next();
+    // Anywhere else (after a modifier, in an expression or a parameter list)
+    // a documentation comment is an ordinary comment, as it is to javac.
+    while (code == JavaToken::DocStart && !docCommentMayFollow(lastToken_)) {
+        do
+            code = lexer_.next();
+        while (code >= 0 && code != JavaToken::DocEnd && code != JavaToken::End);
+        if (code == JavaToken::DocEnd)
+            code = lexer_.next();
+    }
     if (code < 0)
-        return JavaToken::End;
-    if (code == JavaToken::DocEnd)
+        code = JavaToken::End;
+    else if (code == JavaToken::DocEnd)
         docEndLength_ = lexer_.tokenLength();
+    lastToken_ = code;
     return code;
 }
 

@@ -282,6 +282,8 @@ private:
     std::string tagWord_;
     // The length of the text of the last documentation-comment end.
     size_t docEndLength_ = 0;
+    // The last token handed to the grammar; 0 before the first.
+    int lastToken_ = 0;
     // Placeholders made for a simple name that named a class of the current
     // class's super chain, and the class each displaced.
     std::unordered_map<Node*, Node*> displaced_;

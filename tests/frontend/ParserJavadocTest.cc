@@ -90,6 +90,24 @@ TEST_F(ParserJavadoc, AClassFirstInAMethodBodyDoesNotTakeTheMethodsComment) {
     EXPECT_EQ(asLocalClass(m->localClass())->docComment(), nullptr);
 }
 
+// Where no declaration or statement can follow, a documentation comment is
+// an ordinary comment: the file parses and the comment is no one's.
+TEST_F(ParserJavadoc, CommentsInsideDeclarationsAndExpressionsAreOrdinaryComments) {
+    ASSERT_TRUE(parse("public /** a */ class A /** b */ extends Object /** c */ {\n"
+                      "  public /** d */ int x /** e */ = 1 /** f */;\n"
+                      "  /** g */ void f(/** h */ int p, int q /** i */) /** j */ {\n"
+                      "    int y = p + /** k */ q;\n"
+                      "    if (y > 0) /** l */ y = 1; else /** m */ y = 2;\n"
+                      "    return /** n */;\n"
+                      "  }\n"
+                      "  /** o */ int z = /** p */ 2;\n"
+                      "}\n"));
+    EXPECT_EQ(firstType()->docComment(), nullptr);
+    EXPECT_EQ(docOf(member("x")), nullptr);
+    EXPECT_EQ(docText(docOf(member("f"))), "g ");
+    EXPECT_EQ(docText(docOf(member("z"))), "o ");
+}
+
 TEST_F(ParserJavadoc, CommentsWithNothingToAttachToAreHarmless) {
     ASSERT_TRUE(parse("/** file */ package p; /** after package */ import a.*; /** x */\n"
                       "class A { /** empty member */ ; /** before brace */ }\n"
