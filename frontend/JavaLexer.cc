@@ -620,11 +620,17 @@ void JavaLexer::scanCharacter() {
 }
 
 // After "/", with the '*' as the current character: a documentation comment
-// starts inDocComment, any other comment is skipped to its end.
+// starts inDocComment, any other comment is skipped to its end. "/**/" is an
+// empty comment: taken for the start of a documentation comment it would
+// swallow the code up to the next comment's end.
 void JavaLexer::skipComment() {
     advance();
     if (docComments_ && ch_ == '*') {
         advance();
+        if (ch_ == '/') {
+            advance();
+            return;
+        }
         if (ch_ != '*') {
             inDocComment_ = true;
             return;

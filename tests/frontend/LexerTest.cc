@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"a /*** x */ d", {T::Identifier, T::Identifier}},
                     CodeCase{"a /* never closed", {T::Identifier}},
                     CodeCase{"/** x */ d", {T::DocStart, T::DocText, T::DocEnd, T::Identifier}},
-                    // A quirk kept on purpose: a slash, two asterisks and a
-                    // slash opens a documentation comment.
-                    CodeCase{"/**/ a */ b", {T::DocStart, T::DocText, T::DocEnd, T::Identifier}}));
+                    // An empty comment, not the start of a documentation
+                    // comment that would run to the next comment's end.
+                    CodeCase{"/**/ a */ b", {T::Identifier, '*', '/', T::Identifier}}));
 
 TEST(Lexer, DocumentationCommentsOffAreOrdinaryComments) {
     EXPECT_EQ(codes("/** x */ d", false), std::vector<int>{T::Identifier});
