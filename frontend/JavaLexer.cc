@@ -464,6 +464,15 @@ int JavaLexer::next() {
             return scanIdentifier();
         if (isAsciiDigit(c))
             return scanNumber();
+        // A control-Z as the file's last character ends many files written
+        // on DOS and Windows; Java ignores it there.
+        if (c == 0x1a) {
+            ch_ = input_.next();
+            if (ch_ == eof)
+                return -1;
+            error("Funny character: \\u001a");
+            continue;
+        }
         reportFunnyCharacter();
         advance();
     }

@@ -239,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
             "\x01\x7f\xd7",
             {"Funny character: \\u0001", "Funny character: \\u007f", "Funny character: \\u00d7"},
             {}},
+        // A control-Z ends the file silently when it is the last character.
+        MessageCase{"a ;\r\n\x1a", {}, {T::Identifier, ';'}},
+        MessageCase{"a \x1a b", {"Funny character: \\u001a"}, {T::Identifier, T::Identifier}},
         MessageCase{"09", {"invalid octal number"}, {T::OctalLiteral}},
         MessageCase{"1.2.3;", {"invalid number"}, {T::FloatLiteral, ';'}},
         MessageCase{
