@@ -112,6 +112,9 @@ bool JavaParser::parse(const std::string& fileName) {
     }
     lexer_.init(&in);
     lastToken_ = 0;
+    inCaseLabel_ = false;
+    caseLabelEnded_ = false;
+    openConditionals_ = 0;
     currentPackage_ = nullptr;
     javayyparse(*this);
     fileName_.clear();
@@ -208,23 +211,44 @@ void JavaParser::release(Node* node) {
 
 // ---------------------------------------------------------------- the lexer
 
-namespace {
-
-// Whether the grammar can take a documentation comment after that token:
-// where a declaration or a statement may begin, after an initializer's '='
-// and after another comment. 0 is the start of the file.
-bool docCommentMayFollow(int token) {
-    return token == 0 || token == ';' || token == '{' || token == '}' || token == ':' ||
-           token == '=' || token == JavaToken::DocEnd;
+// Whether the grammar can take a documentation comment after the last
+// token: where a declaration or a statement may begin (after a case label's
+// ':', not a label's or a conditional's), after an initializer's '=' and
+// after another comment. 0 is the start of the file.
+bool JavaParser::docCommentMayFollow() const {
+    const int token = lastToken_;
+    if (token == ':')
+        return caseLabelEnded_;
+    return token == 0 || token == ';' || token == '{' || token == '}' || token == '=' ||
+           token == JavaToken::DocEnd;
 }
 
-} // namespace
+// Follows case and default labels to their ':', past the conditionals of a
+// case's constant.
+void JavaParser::noteLabelToken(int code) {
+    caseLabelEnded_ = false;
+    if (code == JavaToken::Case || code == JavaToken::Default) {
+        inCaseLabel_ = true;
+        openConditionals_ = 0;
+    } else if (inCaseLabel_ && code == '?') {
+        ++openConditionals_;
+    } else if (inCaseLabel_ && code == ':') {
+        if (openConditionals_ > 0) {
+            --openConditionals_;
+        } else {
+            inCaseLabel_ = false;
+            caseLabelEnded_ = true;
+        }
+    } else if (code == ';' || code == '{' || code == '}') {
+        inCaseLabel_ = false;
+    }
+}
 
 int JavaParser::nextToken() {
     int code = lexer_.next();
     // Anywhere else (after a modifier, in an expression or a parameter list)
     // a documentation comment is an ordinary comment, as it is to javac.
-    while (code == JavaToken::DocStart && !docCommentMayFollow(lastToken_)) {
+    while (code == JavaToken::DocStart && !docCommentMayFollow()) {
         do
             code = lexer_.next();
         while (code >= 0 && code != JavaToken::DocEnd && code != JavaToken::End);
@@ -236,6 +260,7 @@ int JavaParser::nextToken() {
     else if (code == JavaToken::DocEnd)
         docEndLength_ = lexer_.tokenLength();
     lastToken_ = code;
+    noteLabelToken(code);
     return code;
 }
 

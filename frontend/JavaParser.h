@@ -282,8 +282,18 @@ private:
     std::string tagWord_;
     // The length of the text of the last documentation-comment end.
     size_t docEndLength_ = 0;
+    // Whether a documentation comment after the last token is one the
+    // grammar can take.
+    bool docCommentMayFollow() const;
+    void noteLabelToken(int code);
     // The last token handed to the grammar; 0 before the first.
     int lastToken_ = 0;
+    // Between "case" or "default" and its ':', and the '?' met there that
+    // still wait for their ':'.
+    bool inCaseLabel_ = false;
+    int openConditionals_ = 0;
+    // The last token was the ':' of a case label.
+    bool caseLabelEnded_ = false;
     // Placeholders made for a simple name that named a class of the current
     // class's super chain, and the class each displaced.
     std::unordered_map<Node*, Node*> displaced_;

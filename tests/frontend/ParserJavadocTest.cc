@@ -98,6 +98,8 @@ TEST_F(ParserJavadoc, CommentsInsideDeclarationsAndExpressionsAreOrdinaryComment
                       "  /** g */ void f(/** h */ int p, int q /** i */) /** j */ {\n"
                       "    int y = p + /** k */ q;\n"
                       "    if (y > 0) /** l */ y = 1; else /** m */ y = 2;\n"
+                      "    w: /** q */ y = y > 0 ? 1 : /** r */ 2;\n"
+                      "    switch (y) { case 1 > 0 ? 1 : 2: /** s */ y = 2; }\n"
                       "    return /** n */;\n"
                       "  }\n"
                       "  /** o */ int z = /** p */ 2;\n"
