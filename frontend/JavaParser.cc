@@ -779,6 +779,13 @@ Node* JavaParser::superName(Node* superDecl) {
 }
 
 Node* JavaParser::classLiteral(Node* type) {
+    // The name before ".class" is a type's: a class only a source on the
+    // class path declares is looked for as in any other type context.
+    ComponentRef* qualified = asComponentRef(type);
+    if (isOneOf(type, {NodeKind::UnresolvedFieldDecl, NodeKind::FieldDecl, NodeKind::VarDecl,
+                       NodeKind::NamedFunctionDecl}) ||
+        (qualified != nullptr && isOneOf(qualified->member(), {NodeKind::UnresolvedFieldDecl})))
+        type = typeContext(type);
     FirstMatchClient client;
     symbols_.lookup(Identifier::intern("Class"), client);
     Type* expressionType =

@@ -191,6 +191,17 @@ const RealCodeCase realCodeCases[] = {
                    "        String s = p.toString();\n"
                    "    }\n"
                    "}\n"}}},
+    // Class literals of classes that only sources on the class path declare,
+    // not listed: in the same package, imported on demand, qualified.
+    {"ClassLiteralsOfSourcesOnTheClassPath",
+     {{"src/q/User.java", "package q;\n"
+                          "import p.*;\n"
+                          "public class User {\n"
+                          "    Class a = Near.class, b = Far.class, c = p.Far.class;\n"
+                          "}\n"}},
+     {{"src/q/Near.java", "package q;\npublic class Near {}\n"},
+      {"src/p/Far.java", "package p;\npublic class Far {}\n"}},
+     "src"},
     // Packages only the sources declare, none of whose folders is on the
     // class path, named in expressions of a method body: their classes, a
     // sub-package's class, a creation; an inherited field of the same name
