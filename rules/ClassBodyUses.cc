@@ -4,47 +4,14 @@
 #include "frontend/SearchVisitor.h"
 #include "frontend/javanode.h"
 #include "rules/NameSet.h"
+#include "rules/RuleVisitor.h"
 
 #include <algorithm>
 
-namespace {
-
-bool isTypeWithMembers(const Node* node) {
-    const int kind = node->kind();
-    return kind == NodeKind::LocalClass || kind == NodeKind::LocalInterface ||
-           kind == NodeKind::AnonymousType;
-}
-
-} // namespace
-
 bool ClassBodyUses::atDeclaration(const SearchVisitor& walker) const {
-    // The loop of RuleVisitor::atDeclaration; the chain of holders meets
-    // every stack entry it passes as a holder or as a list's owner, so it
-    // meets the innermost body walked here unless it ends above it.
-    const int top = walker.parentCount() - 1;
-    const int knownIndex = bodies_.empty() ? -1 : bodies_.back().first;
-    const Node* known = bodies_.empty() ? nullptr : bodies_.back().second;
-    for (int at = 0;;) {
-        const Node* holder = walker.parentAt(at);
-        if (top - at == knownIndex && holder == known)
-            return true;
-        if (holder == nullptr || holder->kind() == NodeKind::ClassDeclStmt)
-            return true;
-        if (isTypeWithMembers(holder)) {
-            ++at;
-            continue;
-        }
-        if (holder->kind() != NodeKind::NodeList)
-            return false;
-        const Node* owner = walker.parentAt(at + 1);
-        if (owner == nullptr)
-            return true; // a file's list of types
-        if (top - at - 1 == knownIndex && owner == known)
-            return true;
-        if (!isTypeWithMembers(owner))
-            return false;
-        at += 2;
-    }
+    if (bodies_.empty())
+        return atDeclarationOf(walker, -1, nullptr);
+    return atDeclarationOf(walker, bodies_.back().first, bodies_.back().second);
 }
 
 bool ClassBodyUses::walkBody(SearchVisitor& walker, ClassOrInterfaceType* type) {

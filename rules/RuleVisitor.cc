@@ -270,14 +270,22 @@ bool isTypeWithMembers(const Node* node) {
 } // namespace
 
 bool RuleVisitor::atDeclaration() const {
+    return atDeclarationOf(*this, -1, nullptr);
+}
+
+bool atDeclarationOf(const SearchVisitor& walker, int knownIndex, const Node* known) {
     // Below a node stands what holds it: a class declaration statement, or a
     // list cell with the list's owner under it (the owner itself when the
     // list is walked without pushing its cells). A member's owner must
     // itself stand where it is declared, so members reached through a use of
     // their class (I.n walks interface I) are not at their declaration
-    // either.
+    // either. The chain meets every entry it passes as a holder or as a
+    // list's owner, so it meets a known body unless it ends above it.
+    const int top = walker.parentCount() - 1;
     for (int at = 0;;) {
-        Node* holder = parentAt(at);
+        const Node* holder = walker.parentAt(at);
+        if (known != nullptr && top - at == knownIndex && holder == known)
+            return true;
         if (holder == nullptr || holder->kind() == NodeKind::ClassDeclStmt)
             return true;
         if (isTypeWithMembers(holder)) {
@@ -286,9 +294,11 @@ bool RuleVisitor::atDeclaration() const {
         }
         if (holder->kind() != NodeKind::NodeList)
             return false;
-        Node* owner = parentAt(at + 1);
+        const Node* owner = walker.parentAt(at + 1);
         if (owner == nullptr)
             return true; // a file's list of types
+        if (known != nullptr && top - at - 1 == knownIndex && owner == known)
+            return true;
         if (!isTypeWithMembers(owner))
             return false;
         at += 2;

@@ -282,6 +282,11 @@ private:
     std::vector<std::string> classNames_;
 };
 
+// RuleVisitor::atDeclaration for any walker, which may know that the type
+// `known`, at parent-stack index `knownIndex`, stands where it is declared:
+// the chain of holders then ends there (-1 and none when nothing is known).
+bool atDeclarationOf(const SearchVisitor& walker, int knownIndex, const Node* known);
+
 // The report level from TREVIK_VERBOSE, read at the first call: 0 when
 // unset, 2 for exactly "2", 1 for any other value.
 int verboseMode();
