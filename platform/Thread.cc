@@ -2,7 +2,37 @@
 
 #include <pthread.h>
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+
+#include <cstdlib>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A new thread's malloc heap grows a page at a time, each growth a system
+// call that splits the mapping: a run makes a thousand and more. Growing it
+// once, by a block taken and given back at the start, leaves the pages
+// accessible (giving back returns their memory, not the access), so later
+// growth within it is free. The block must come from the heap, not from a
+// mapping of its own, hence the threshold, set back afterwards.
+constexpr std::size_t heapReserveBytes = std::size_t(16) << 20;
+constexpr int mmapThresholdBytes = 128 * 1024;
+
+void reserveHeap() {
+    static pthread_mutex_t settings = PTHREAD_MUTEX_INITIALIZER;
+    ::pthread_mutex_lock(&settings);
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapReserveBytes * 2));
+    // Volatile: a block nobody reads would be optimized away.
+    void* volatile block = std::malloc(heapReserveBytes);
+    ::mallopt(M_MMAP_THRESHOLD, mmapThresholdBytes);
+    ::pthread_mutex_unlock(&settings);
+    std::free(block);
+}
+#else
+void reserveHeap() {}
+#endif
 
 struct ThreadStart {
     void (*body)(void*);
@@ -11,6 +41,7 @@ struct ThreadStart {
 
 void* startThread(void* start) {
     const ThreadStart* s = static_cast<const ThreadStart*>(start);
+    reserveHeap();
     s->body(s->argument);
     return nullptr;
 }
