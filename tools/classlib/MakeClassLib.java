@@ -37,7 +37,7 @@ import java.util.Set;
 import java.util.TreeMap;
 import java.util.TreeSet;
 import java.util.stream.Stream;
-import java.util.zip.Deflater;
+import java.util.zip.CRC32;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipOutputStream;
 import org.objectweb.asm.ClassReader;
@@ -249,11 +249,19 @@ public final class MakeClassLib implements Opcodes {
         try {
             try (OutputStream file = new BufferedOutputStream(Files.newOutputStream(tmp));
                     ZipOutputStream zip = new ZipOutputStream(file)) {
-                zip.setLevel(Deflater.BEST_COMPRESSION);
+                // Stored, not deflated, as a JDK's classes.zip is: the
+                // analyser reads each class it uses at every run, and
+                // inflating them was a tenth of a run's work.
+                zip.setMethod(ZipOutputStream.STORED);
                 LocalDateTime time = LocalDateTime.of(1999, 1, 1, 0, 0);
                 for (Map.Entry<String, byte[]> e : image.entrySet()) {
                     ZipEntry entry = new ZipEntry(e.getKey() + ".class");
                     entry.setTimeLocal(time);
+                    CRC32 crc = new CRC32();
+                    crc.update(e.getValue());
+                    entry.setCrc(crc.getValue());
+                    entry.setSize(e.getValue().length);
+                    entry.setCompressedSize(e.getValue().length);
                     zip.putNextEntry(entry);
                     zip.write(e.getValue());
                     zip.closeEntry();
