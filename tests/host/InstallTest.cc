@@ -1,7 +1,8 @@
 // What `cmake --install` puts under a prefix: lintara, libtevo.so found
 // through a RUNPATH relative to the program, and the class library when the
 // build has made one. The installed program checks the sample project from
-// a directory of its own.
+// a directory of its own. Neither the built nor the installed program looks
+// for a library in the directory it runs in.
 #include "tests/host/EndToEnd.h"
 
 #include "platform/Spawn.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,43 @@ std::vector<std::string> sanitizerOptions() {
     return environment;
 }
 
+// The library files the loader tried by a relative name, that is in the
+// directory the program ran in, when it started there.
+std::vector<std::string> librariesTriedInRunDirectory(const std::string& program) {
+    TempDir run;
+    TempDir logs;
+    PlatformSpawn start;
+    start.program = program;
+    start.arguments = {"lintara"};
+    start.environment = {"PATH=/usr/bin:/bin", "HOME=" + run.path(), "LD_DEBUG=libs"};
+    for (const std::string& option : sanitizerOptions())
+        start.environment.push_back(option);
+    start.directory = run.path();
+    start.outputPath = logs.file("out");
+    start.errorPath = logs.file("err");
+    platformSpawnAndWait(start);
+    std::vector<std::string> relative;
+    std::istringstream lines(readFile(start.errorPath));
+    bool tried = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type at = line.find("trying file=");
+        if (at == std::string::npos)
+            continue;
+        tried = true;
+        const std::string file = line.substr(at + 12);
+        if (file.empty() || file[0] != '/')
+            relative.push_back(file);
+    }
+    EXPECT_TRUE(tried) << "the loader told nothing: " << readFile(start.errorPath);
+    return relative;
+}
+
 } // namespace
+
+TEST(InstallTest, BuiltProgramLoadsNoLibraryFromTheDirectoryItRunsIn) {
+    EXPECT_EQ(librariesTriedInRunDirectory(std::string(LINTARA_BINARY_DIR) + "/lintara"),
+              std::vector<std::string>());
+}
 
 TEST(InstallTest, InstalledProgramChecksTheSampleFromAnotherDirectory) {
     namespace fs = std::filesystem;
@@ -49,6 +87,7 @@ TEST(InstallTest, InstalledProgramChecksTheSampleFromAnotherDirectory) {
     EXPECT_TRUE(fs::exists(prefix.file("bin/lintara")));
     EXPECT_TRUE(fs::exists(prefix.file("lib/libtevo.so")));
     EXPECT_EQ(fs::exists(installed), fs::exists(built));
+    EXPECT_EQ(librariesTriedInRunDirectory(prefix.file("bin/lintara")), std::vector<std::string>());
     // Without a class library of its own made, the test library stands in.
     const std::string classes = fs::exists(installed) ? installed
                                                       : std::string(LINTARA_SOURCE_DIR) +
