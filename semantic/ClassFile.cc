@@ -674,9 +674,11 @@ bool ClassFile::load(std::istream& in) {
 
 bool ClassFile::load(const Fileunit& unit) {
     std::string path = unit.path();
-    if (!fileExists(path))
-        return false;
     if (!unit.entry().empty()) {
+        // An archive the cache holds is known to exist; only the first read
+        // of an archive probes for it.
+        if (!zip_is_open(path) && !fileExists(path))
+            return false;
         long size = 0;
         char* bytes = zip_read_entry(path, unit.entry(), size);
         bool loaded = bytes != nullptr && size > 0 &&
@@ -684,6 +686,8 @@ bool ClassFile::load(const Fileunit& unit) {
         std::free(bytes);
         return loaded;
     }
+    // A plain file is not probed first: one that is missing, or no regular
+    // file, does not open, and answers false as a failed probe would.
     int fd = platformOpenRawFile(path);
     if (fd < 0)
         return false;

@@ -270,36 +270,57 @@ char* extract(const ZipArchive& archive, const ZipEntryRecord& record, long& siz
         std::fputs("compression method not equal to 8 ... unsupported\n", stdout);
         return nullptr;
     }
-    unsigned char local[localHeaderSize];
-    long long headerAt = record.localHeaderOffset;
-    if (!platformReadRawFile(archive.fd, headerAt, local, sizeof local))
-        return nullptr;
-    long long dataAt =
-        headerAt + static_cast<long long>(localHeaderSize) + le16(local + 26) + le16(local + 28);
-    long long available = archive.fileSize - dataAt;
     const std::uint32_t usize = record.uncompressedSize;
     const std::uint32_t csize = record.compressedSize;
+    if (record.method == 8 && usize > static_cast<std::uint64_t>(csize) * maxInflation)
+        return nullptr;
+    const std::uint32_t stored = record.method == 0 ? usize : csize;
+    if (record.method == 0 && csize != usize)
+        return nullptr;
 
-    if (record.method == 0) {
-        if (csize != usize || static_cast<long long>(usize) > available)
+    // The local header, its name and the data are read in one call: the
+    // local name is the directory's, and an extra field in the local header
+    // only costs a second read of the data. What is read stops at the end of
+    // the file, so a damaged size asks for no more than the file holds.
+    const long long headerAt = record.localHeaderOffset;
+    const long long inFile = archive.fileSize - headerAt;
+    if (inFile < static_cast<long long>(localHeaderSize))
+        return nullptr;
+    const std::uint64_t wanted =
+        std::uint64_t(localHeaderSize) + record.nameLength + std::uint64_t(stored);
+    const std::size_t count = static_cast<std::size_t>(
+        std::min<std::uint64_t>(wanted, static_cast<std::uint64_t>(inFile)));
+    std::unique_ptr<unsigned char, FreeDeleter> block(
+        static_cast<unsigned char*>(std::malloc(count + 1)));
+    if (!block || !platformReadRawFile(archive.fd, headerAt, block.get(), count))
+        return nullptr;
+    const unsigned char* local = block.get();
+    const std::size_t dataOffset = localHeaderSize + le16(local + 26) + le16(local + 28);
+    const long long dataAt = headerAt + static_cast<long long>(dataOffset);
+    if (static_cast<long long>(stored) > archive.fileSize - dataAt)
+        return nullptr;
+    unsigned char* data = nullptr;
+    std::unique_ptr<unsigned char, FreeDeleter> apart;
+    if (dataOffset + stored <= count) {
+        data = block.get() + dataOffset;
+    } else {
+        apart.reset(static_cast<unsigned char*>(std::malloc(stored + 1ull)));
+        if (!apart || (stored > 0 && !platformReadRawFile(archive.fd, dataAt, apart.get(), stored)))
             return nullptr;
-        std::unique_ptr<char, FreeDeleter> bytes(static_cast<char*>(std::malloc(usize + 1ull)));
-        if (!bytes || (usize > 0 && !platformReadRawFile(archive.fd, dataAt, bytes.get(), usize)))
-            return nullptr;
-        size = static_cast<long>(usize);
-        return bytes.release();
+        data = apart.get();
     }
 
-    if (static_cast<long long>(csize) > available ||
-        usize > static_cast<std::uint64_t>(csize) * maxInflation)
-        return nullptr;
-    std::unique_ptr<unsigned char, FreeDeleter> input(
-        static_cast<unsigned char*>(std::malloc(csize + 1ull)));
+    if (record.method == 0) {
+        // The stored bytes are handed out in the block they were read into,
+        // moved to its start.
+        unsigned char* bytes = apart ? apart.release() : block.release();
+        std::memmove(bytes, data, usize);
+        size = static_cast<long>(usize);
+        return reinterpret_cast<char*>(bytes);
+    }
+
     std::unique_ptr<char, FreeDeleter> bytes(static_cast<char*>(std::malloc(usize + 1ull)));
-    if (!input || !bytes ||
-        (csize > 0 && !platformReadRawFile(archive.fd, dataAt, input.get(), csize)))
-        return nullptr;
-    if (!inflateRaw(input.get(), csize, reinterpret_cast<unsigned char*>(bytes.get()), usize))
+    if (!bytes || !inflateRaw(data, csize, reinterpret_cast<unsigned char*>(bytes.get()), usize))
         return nullptr;
     size = static_cast<long>(usize);
     return bytes.release();
@@ -335,6 +356,17 @@ char* zip_read_entry(const std::string& archivePath, const std::string& name, lo
     if (found == archive.firstOfName.end())
         return nullptr;
     return extract(archive, archive.record(found->second), size);
+}
+
+bool zip_is_open(const std::string& archivePath) {
+    const ZipCache& c = cache();
+    if (c.current != nullptr && c.current->name == archivePath)
+        return true;
+    for (const auto& archive : c.table) {
+        if (archive->name == archivePath)
+            return true;
+    }
+    return false;
 }
 
 int zip_entry_count(const std::string& archive) {

@@ -27,6 +27,10 @@ void zip_close_all();
 // entry is damaged (its data does not lie in the file, does not inflate to
 // exactly its size, or uses another compression method).
 char* zip_read_entry(const std::string& archive, const std::string& name, long& size);
+// Whether the archive is held open by the cache: it was opened as a regular
+// file and its directory read, so its existence needs no further probe. The
+// current archive stays as it is.
+bool zip_is_open(const std::string& archive);
 // The number of entries of the archive, which becomes the current one.
 int zip_entry_count(const std::string& archive);
 // The name of entry index (from 0) of the current archive; the empty string
