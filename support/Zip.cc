@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -67,9 +66,10 @@ struct ZipArchive {
     // extra byte.
     unsigned char* block = nullptr;
     std::size_t firstRecord = 0;
-    // Made on first use: the record offset of the first entry of each name,
-    // and the sorted listing of the names.
-    std::unordered_map<std::string_view, std::size_t> firstOfName;
+    // Made on first use: the record offsets of the first entry of each name
+    // in an open-addressed table (0 for an empty slot, as no record starts
+    // at the start of the block), and the sorted listing of the names.
+    std::vector<std::uint32_t> slots;
     bool indexed = false;
     std::shared_ptr<const ZipListing> listing;
 
@@ -92,15 +92,31 @@ struct ZipArchive {
         return std::string_view(nameOf(record), record.nameLength);
     }
 
+    // The slot that holds the name's first entry, or the empty slot where it
+    // would go. The table is at least twice the entry count, so a probe
+    // always meets an empty slot.
+    std::uint32_t& slotFor(std::string_view name) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t i = std::hash<std::string_view>()(name) & mask;
+        while (slots[i] != 0 && nameView(record(slots[i])) != name)
+            i = (i + 1) & mask;
+        return slots[i];
+    }
+
     // A name found twice keeps its first entry.
     void index() {
         if (indexed)
             return;
-        firstOfName.reserve(std::size_t(entryCount));
+        std::size_t size = 2;
+        while (size < 2 * std::size_t(entryCount))
+            size *= 2;
+        slots.assign(size, 0);
         std::size_t offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            firstOfName.emplace(nameView(entry), offset);
+            std::uint32_t& slot = slotFor(nameView(entry));
+            if (slot == 0)
+                slot = static_cast<std::uint32_t>(offset);
             offset += entry.recordLength;
         }
         indexed = true;
@@ -352,10 +368,10 @@ char* zip_read_entry(const std::string& archivePath, const std::string& name, lo
     size = 0;
     ZipArchive& archive = openArchive(archivePath);
     archive.index();
-    auto found = archive.firstOfName.find(name);
-    if (found == archive.firstOfName.end())
+    std::uint32_t found = archive.slotFor(name);
+    if (found == 0)
         return nullptr;
-    return extract(archive, archive.record(found->second), size);
+    return extract(archive, archive.record(found), size);
 }
 
 bool zip_is_open(const std::string& archivePath) {
