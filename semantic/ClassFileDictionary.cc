@@ -283,6 +283,8 @@ bool ClassFileDictionary::readClassFile() {
         return false;
     }
 
+    std::vector<Node*> members;
+    members.reserve(std::size_t(reader_.methodCount() + reader_.fieldCount()));
     for (int i = 0; i < reader_.methodCount(); ++i) {
         const char* name = reader_.method(i)->name();
         // The class initializer is no member.
@@ -302,11 +304,12 @@ bool ClassFileDictionary::readClassFile() {
         } else {
             id = GlobalDictionary::internText(name);
         }
-        add(new ClassFileMethodDecl(id, i, this));
+        members.push_back(new ClassFileMethodDecl(id, i, this));
     }
     for (int i = 0; i < reader_.fieldCount(); ++i)
-        add(new ClassFileFieldDecl(GlobalDictionary::internText(reader_.field(i)->name()), i,
-                                   this));
+        members.push_back(new ClassFileFieldDecl(
+            GlobalDictionary::internText(reader_.field(i)->name()), i, this));
+    enter(members);
 
     if (const char* super = reader_.superClassName()) {
         superClass_ = findClass(super);
@@ -326,6 +329,26 @@ bool ClassFileDictionary::readClassFile() {
     }
 
     return true;
+}
+
+void ClassFileDictionary::enter(const std::vector<Node*>& members) {
+    sharedStateChanges();
+    for (Node* member : members) {
+        int i = member->getID()->hash() & (classBuckets - 1);
+        used_[i >> 6] |= std::uint64_t(1) << (i & 63);
+    }
+    unsigned before = 0;
+    for (int word = 0; word < classBuckets / 64; ++word) {
+        usedBefore_[word] = static_cast<std::uint16_t>(before);
+        before += unsigned(std::popcount(used_[word]));
+    }
+    heads_.reset(new NodeLink*[before]());
+    // Reserved whole, so the links never move.
+    links_.reserve(members.size());
+    for (Node* member : members) {
+        NodeLink*& head = heads_[rank(member->getID()->hash() & (classBuckets - 1))];
+        head = &links_.emplace_back(member, head);
+    }
 }
 
 void ClassFileDictionary::findInterfaces() {
@@ -413,7 +436,7 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
         return false;
     int i = name->hash() & (classBuckets - 1);
     for (ClassFileDictionary* d = this; d != nullptr; d = d->linkedSuper_) {
-        if (offerResolving(d->bucket(i), name, client))
+        if (offerResolving(d->chain(i), name, client))
             return true;
     }
     return false;
@@ -422,5 +445,5 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
 bool ClassFileDictionary::lookupOwn(Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
-    return offerResolving(bucket(name->hash() & (classBuckets - 1)), name, client);
+    return offerResolving(chain(name->hash() & (classBuckets - 1)), name, client);
 }

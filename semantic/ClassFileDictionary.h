@@ -7,12 +7,19 @@
 // its descriptor parsed, only when a lookup meets it.
 //
 // Most class files listed are never read, so an unread dictionary holds no
-// arrays: buckets come with the first member.
+// arrays: buckets come with the members. A loaded class has a few dozen
+// members, so its 1024 buckets are held sparsely rather than as a head array
+// that would outweigh the class file.
 #pragma once
 
 #include "frontend/Decl.h"
 #include "semantic/ClassFile.h"
 #include "semantic/Dictionary.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class ClassFileDictionary;
 class ClassPathEngine;
@@ -96,6 +103,9 @@ public:
     // Offers the class's own entries of that name, placeholders resolved,
     // without those of its ancestors; true when the client stopped.
     bool lookupOwn(Identifier* name, LookupClient& client);
+    // The chain of bucket i, as a full array of heads would hold it. The
+    // entries come only from the class file; nothing else adds to them.
+    NodeLink* bucket(int i) const override { return chain(i); }
 
     RemoteUserType* type() const { return type_; }
     ClassFile& reader() { return reader_; }
@@ -113,8 +123,24 @@ private:
     // The class named by a class-file name, found on the class path.
     ReferenceType* findClass(const char* name);
     void report(const std::string& text);
+    // Enters the members, each at the head of its bucket in this order.
+    void enter(const std::vector<Node*>& members);
+    bool used(int i) const { return ((used_[i >> 6] >> (i & 63)) & 1) != 0; }
+    // The place of a used bucket's head among the heads.
+    unsigned rank(int i) const {
+        const std::uint64_t below = (std::uint64_t(1) << (i & 63)) - 1;
+        return usedBefore_[i >> 6] + unsigned(std::popcount(used_[i >> 6] & below));
+    }
+    NodeLink* chain(int i) const { return used(i) ? heads_[rank(i)] : nullptr; }
 
     ClassPathEngine* engine_;
+    // A bit per bucket whose chain is not empty, the number of such buckets
+    // in the words before each, and their chains' heads in bucket order. The
+    // links lie in one block.
+    std::uint64_t used_[classBuckets / 64] = {};
+    std::uint16_t usedBefore_[classBuckets / 64] = {};
+    std::unique_ptr<NodeLink*[]> heads_;
+    std::vector<NodeLink> links_;
     ClassFileDictionaryReader reader_;
     // The inherited members: a lookup goes on in the same bucket of each
     // dictionary of this chain, nearest ancestor first.
