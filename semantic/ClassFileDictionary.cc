@@ -259,7 +259,13 @@ attribute_info* ClassFileDictionaryReader::newAttribute(int nameIndex) {
 ClassFileDictionary::ClassFileDictionary(ClassPathEngine* engine, RemoteUserType* type,
                                          const Fileunit& unit)
     : LoadableDictionary(engine, type != nullptr ? type->name() : nullptr, unit, classBuckets),
-      engine_(engine), reader_(engine->messages()), type_(type) {}
+      engine_(engine), type_(type) {}
+
+ClassFile& ClassFileDictionary::reader() {
+    if (reader_ == nullptr)
+        reader_ = std::make_unique<ClassFileDictionaryReader>(engine_->messages());
+    return *reader_;
+}
 
 void ClassFileDictionary::report(const std::string& text) {
     engine_->messages().print(CountedRef<Message>(new JavaMessage(true, text)));
@@ -278,22 +284,23 @@ bool ClassFileDictionary::readClassFile() {
         else
             std::cerr << "loading " << unit.path() << "\n";
     }
-    if (!reader_.load(unit)) {
+    ClassFile& file = reader();
+    if (!file.load(unit)) {
         report("Unable to read .class file: " + unit.path());
         return false;
     }
 
     std::vector<Node*> members;
-    members.reserve(std::size_t(reader_.methodCount() + reader_.fieldCount()));
-    for (int i = 0; i < reader_.methodCount(); ++i) {
-        const char* name = reader_.method(i)->name();
+    members.reserve(std::size_t(file.methodCount() + file.fieldCount()));
+    for (int i = 0; i < file.methodCount(); ++i) {
+        const char* name = file.method(i)->name();
         // The class initializer is no member.
         if (name[0] == '<' && name[1] == 'c')
             continue;
         Identifier* id;
         if (name[0] == '<') {
             // Constructors are named after the class.
-            const char* className = reader_.thisClass()->str();
+            const char* className = file.thisClass()->str();
             const char* end = className + std::strlen(className);
             const char* simple = className;
             for (const char* p = className; p < end; ++p) {
@@ -306,12 +313,12 @@ bool ClassFileDictionary::readClassFile() {
         }
         members.push_back(new ClassFileMethodDecl(id, i, this));
     }
-    for (int i = 0; i < reader_.fieldCount(); ++i)
-        members.push_back(new ClassFileFieldDecl(
-            GlobalDictionary::internText(reader_.field(i)->name()), i, this));
+    for (int i = 0; i < file.fieldCount(); ++i)
+        members.push_back(
+            new ClassFileFieldDecl(GlobalDictionary::internText(file.field(i)->name()), i, this));
     enter(members);
 
-    if (const char* super = reader_.superClassName()) {
+    if (const char* super = file.superClassName()) {
         superClass_ = findClass(super);
         if (superClass_ == nullptr) {
             GlobalDictionary* global = engine_->globalDictionary();
@@ -333,28 +340,31 @@ bool ClassFileDictionary::readClassFile() {
 
 void ClassFileDictionary::enter(const std::vector<Node*>& members) {
     sharedStateChanges();
+    auto made = std::make_unique<Members>();
     for (Node* member : members) {
         int i = member->getID()->hash() & (classBuckets - 1);
-        used_[i >> 6] |= std::uint64_t(1) << (i & 63);
+        made->usedBits[i >> 6] |= std::uint64_t(1) << (i & 63);
     }
     unsigned before = 0;
     for (int word = 0; word < classBuckets / 64; ++word) {
-        usedBefore_[word] = static_cast<std::uint16_t>(before);
-        before += unsigned(std::popcount(used_[word]));
+        made->usedBefore[word] = static_cast<std::uint16_t>(before);
+        before += unsigned(std::popcount(made->usedBits[word]));
     }
-    heads_.reset(new NodeLink*[before]());
+    made->heads.assign(before, nullptr);
     // Reserved whole, so the links never move.
-    links_.reserve(members.size());
+    made->links.reserve(members.size());
     for (Node* member : members) {
-        NodeLink*& head = heads_[rank(member->getID()->hash() & (classBuckets - 1))];
-        head = &links_.emplace_back(member, head);
+        NodeLink*& head = made->heads[made->rank(member->getID()->hash() & (classBuckets - 1))];
+        head = &made->links.emplace_back(member, head);
     }
+    members_ = std::move(made);
 }
 
 void ClassFileDictionary::findInterfaces() {
+    ClassFile& file = reader();
     UserTypeList* last = nullptr;
-    for (int i = 0; i < reader_.interfaceCount(); ++i) {
-        const char* interfaceName = reader_.interfaceName(i);
+    for (int i = 0; i < file.interfaceCount(); ++i) {
+        const char* interfaceName = file.interfaceName(i);
         ReferenceType* found = findClass(interfaceName);
         if (found == nullptr) {
             std::ostringstream text;
@@ -428,7 +438,7 @@ UserTypeList* ClassFileDictionary::interfaces() {
 }
 
 JavaModifiers ClassFileDictionary::accessFlags() const {
-    return isLoaded() ? reader_.accessFlags() : JavaModifiers();
+    return isLoaded() && reader_ != nullptr ? reader_->accessFlags() : JavaModifiers();
 }
 
 bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {

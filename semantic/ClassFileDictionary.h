@@ -108,7 +108,7 @@ public:
     NodeLink* bucket(int i) const override { return chain(i); }
 
     RemoteUserType* type() const { return type_; }
-    ClassFile& reader() { return reader_; }
+    ClassFile& reader();
     ClassPathEngine* engine() const { return engine_; }
 
 private:
@@ -125,23 +125,31 @@ private:
     void report(const std::string& text);
     // Enters the members, each at the head of its bucket in this order.
     void enter(const std::vector<Node*>& members);
-    bool used(int i) const { return ((used_[i >> 6] >> (i & 63)) & 1) != 0; }
-    // The place of a used bucket's head among the heads.
-    unsigned rank(int i) const {
-        const std::uint64_t below = (std::uint64_t(1) << (i & 63)) - 1;
-        return usedBefore_[i >> 6] + unsigned(std::popcount(used_[i >> 6] & below));
+    NodeLink* chain(int i) const {
+        return members_ != nullptr && members_->used(i) ? members_->heads[members_->rank(i)]
+                                                        : nullptr;
     }
-    NodeLink* chain(int i) const { return used(i) ? heads_[rank(i)] : nullptr; }
 
     ClassPathEngine* engine_;
-    // A bit per bucket whose chain is not empty, the number of such buckets
-    // in the words before each, and their chains' heads in bucket order. The
-    // links lie in one block.
-    std::uint64_t used_[classBuckets / 64] = {};
-    std::uint16_t usedBefore_[classBuckets / 64] = {};
-    std::unique_ptr<NodeLink*[]> heads_;
-    std::vector<NodeLink> links_;
-    ClassFileDictionaryReader reader_;
+    // The member chains, made when the class is read: a bit per bucket whose
+    // chain is not empty, the number of such buckets in the words before
+    // each, their heads in bucket order, and the links in one block.
+    struct Members {
+        std::uint64_t usedBits[classBuckets / 64] = {};
+        std::uint16_t usedBefore[classBuckets / 64] = {};
+        std::vector<NodeLink*> heads;
+        std::vector<NodeLink> links;
+
+        bool used(int i) const { return ((usedBits[i >> 6] >> (i & 63)) & 1) != 0; }
+        // The place of a used bucket's head among the heads.
+        unsigned rank(int i) const {
+            const std::uint64_t below = (std::uint64_t(1) << (i & 63)) - 1;
+            return usedBefore[i >> 6] + unsigned(std::popcount(usedBits[i >> 6] & below));
+        }
+    };
+    std::unique_ptr<Members> members_;
+    // Made at the first read: most dictionaries are never read.
+    std::unique_ptr<ClassFileDictionaryReader> reader_;
     // The inherited members: a lookup goes on in the same bucket of each
     // dictionary of this chain, nearest ancestor first.
     ClassFileDictionary* linkedSuper_ = nullptr;
