@@ -248,10 +248,10 @@ attribute_info* ClassFileDictionaryReader::newAttribute(int nameIndex) {
     }
     const char* name = entry->str();
     if (std::strncmp(name, "SourceFile", 10) == 0)
-        return new SourceFile_attribute(name);
+        return make<SourceFile_attribute>(name);
     if (std::strncmp(name, "ConstantValue", 13) == 0)
-        return new ConstantValue_attribute(name);
-    return new attribute_info(name);
+        return make<ConstantValue_attribute>(name);
+    return make<attribute_info>(name);
 }
 
 // ------------------------------------------------------------- dictionary
