@@ -63,7 +63,9 @@ struct ZipArchive {
     int entryCount = 0;
     std::uint32_t directorySize = 0;
     // The directory, directorySize + 1 bytes: the last name ends in the
-    // extra byte.
+    // extra byte. Held by the archive and by its listing, whose names are
+    // seen in it.
+    std::shared_ptr<unsigned char> directory;
     unsigned char* block = nullptr;
     std::size_t firstRecord = 0;
     // Made on first use: the record offsets of the first entry of each name
@@ -77,7 +79,6 @@ struct ZipArchive {
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
     ~ZipArchive() {
-        std::free(block);
         if (fd >= 0)
             platformCloseRawFile(fd);
     }
@@ -126,23 +127,35 @@ struct ZipArchive {
         if (listing)
             return;
         auto made = std::make_shared<ZipListing>();
-        std::size_t total = 0;
+        made->directory = directory;
+        // A name without a backslash is seen where the directory holds it;
+        // the others are copied with slashes for their backslashes.
+        auto hasBackslash = [](const ZipEntryRecord& entry) {
+            return std::memchr(nameOf(entry), '\\', entry.nameLength) != nullptr;
+        };
+        std::size_t copied = 0;
         std::size_t offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            total += entry.nameLength;
+            if (hasBackslash(entry))
+                copied += entry.nameLength;
             offset += entry.recordLength;
         }
         // Reserved whole first, so the views taken below stay put.
-        made->text.reserve(total);
+        made->text.reserve(copied);
         made->names.reserve(std::size_t(entryCount));
         offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            std::size_t start = made->text.size();
-            made->text.append(nameOf(entry), entry.nameLength);
-            std::replace(made->text.begin() + std::ptrdiff_t(start), made->text.end(), '\\', '/');
-            made->names.emplace_back(made->text.data() + start, entry.nameLength);
+            if (hasBackslash(entry)) {
+                std::size_t start = made->text.size();
+                made->text.append(nameOf(entry), entry.nameLength);
+                std::replace(made->text.begin() + std::ptrdiff_t(start), made->text.end(), '\\',
+                             '/');
+                made->names.emplace_back(made->text.data() + start, entry.nameLength);
+            } else {
+                made->names.push_back(nameView(entry));
+            }
             offset += entry.recordLength;
         }
         std::sort(made->names.begin(), made->names.end());
@@ -233,6 +246,7 @@ int readDirectory(ZipArchive& archive) {
         static_cast<unsigned char*>(std::malloc(std::size_t(archive.directorySize) + 1));
     if (archive.block == nullptr)
         return -2;
+    archive.directory.reset(archive.block, FreeDeleter());
     if (archive.directorySize > 0 &&
         !platformReadRawFile(archive.fd, start, archive.block, archive.directorySize))
         return -2;

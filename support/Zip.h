@@ -42,7 +42,8 @@ std::string zip_entry_name(int index);
 // the archive becomes the current one. The listing stays valid while it is
 // held, even past zip_close_all.
 struct ZipListing {
-    std::string text; // the names, one after another
+    std::shared_ptr<const unsigned char> directory; // where most names are seen
+    std::string text; // the names written with slashes, one after another
     std::vector<std::string_view> names;
 };
 std::shared_ptr<const ZipListing> zip_sorted_names(const std::string& archive);

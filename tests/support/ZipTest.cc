@@ -170,6 +170,7 @@ TEST_F(ZipTest, SortedNamesAndNamesHeldTwice) {
     EXPECT_FALSE(readEntry(archive, "z/Y.class").found);
     // Held past the close, the listing stays whole.
     zip_close_all();
+    EXPECT_EQ(listing->names.front(), "M");
     EXPECT_EQ(listing->names.back(), "z/Y.class");
 }
 
