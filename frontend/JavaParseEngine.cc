@@ -338,9 +338,9 @@ const JavaParseEngine::FileFacts& JavaParseEngine::facts(const std::string& path
     auto found = fileFacts_.find(path);
     if (found != fileFacts_.end())
         return found->second;
-    std::time_t writeTime = lastWriteTime(path);
-    bool source = writeTime != -1 && fileExists(path) && !isDirectory(path);
-    return fileFacts_.emplace(path, FileFacts{source, writeTime}).first->second;
+    PathStatus status = pathStatus(path);
+    bool source = status.lastWrite != -1 && status.exists && !status.isDirectory;
+    return fileFacts_.emplace(path, FileFacts{source, status.lastWrite}).first->second;
 }
 
 JavaParseEngine::SourceDirectory& JavaParseEngine::sourceDirectory(const std::string& dir) {

@@ -8,6 +8,8 @@
 #include "support/Files.h"
 #include "support/Zip.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <istream>
@@ -154,7 +156,7 @@ const char* CONSTANT_Class_info_raw::className() const {
 }
 cp_info* CONSTANT_Class_info_raw::resolve(ClassFile& file) {
     const char* name = file.textAt(nameIndex_);
-    return new CONSTANT_Class_info(name != nullptr ? name : "");
+    return file.make<CONSTANT_Class_info>(name != nullptr ? name : "");
 }
 
 void CONSTANT_String_info::dump(std::ostream& out) const {
@@ -173,7 +175,7 @@ const char* CONSTANT_String_info_raw::className() const {
 }
 cp_info* CONSTANT_String_info_raw::resolve(ClassFile& file) {
     const char* text = file.textAt(stringIndex_);
-    return new CONSTANT_String_info(text != nullptr ? text : "");
+    return file.make<CONSTANT_String_info>(text != nullptr ? text : "");
 }
 
 void CONSTANT_NameAndType_info::dump(std::ostream& out) const {
@@ -194,8 +196,8 @@ const char* CONSTANT_NameAndType_info_raw::className() const {
 cp_info* CONSTANT_NameAndType_info_raw::resolve(ClassFile& file) {
     const char* name = file.utf8At(nameIndex_);
     const char* descriptor = name != nullptr ? file.utf8At(descriptorIndex_) : nullptr;
-    return new CONSTANT_NameAndType_info(name != nullptr ? name : "",
-                                         descriptor != nullptr ? descriptor : "");
+    return file.make<CONSTANT_NameAndType_info>(name != nullptr ? name : "",
+                                                descriptor != nullptr ? descriptor : "");
 }
 
 void ref_info::dump(std::ostream& out) const {
@@ -233,11 +235,11 @@ cp_info* ref_info_raw::resolve(ClassFile& file) {
     auto* resolvedNameAndType = static_cast<CONSTANT_NameAndType_info*>(nameAndType);
     switch (tag()) {
     case 9:
-        return new CONSTANT_Fieldref_info(classText, resolvedNameAndType);
+        return file.make<CONSTANT_Fieldref_info>(classText, resolvedNameAndType);
     case 10:
-        return new CONSTANT_Methodref_info(classText, resolvedNameAndType);
+        return file.make<CONSTANT_Methodref_info>(classText, resolvedNameAndType);
     default:
-        return new CONSTANT_InterfaceMethodref_info(classText, resolvedNameAndType);
+        return file.make<CONSTANT_InterfaceMethodref_info>(classText, resolvedNameAndType);
     }
 }
 const char* CONSTANT_Fieldref_info_raw::className() const {
@@ -353,6 +355,28 @@ ClassFile::ClassFile(JavaMessageStrategy& messages) : messages_(messages) {}
 
 ClassFile::~ClassFile() = default;
 
+void* ClassFile::Arena::allocate(std::size_t size, std::size_t alignment) {
+    std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
+    if (next_ == nullptr || pad + size > left_) {
+        // A chunk from new[] is aligned for any part.
+        std::size_t chunk = std::max(chunks_.empty() ? firstChunk_ : laterChunk_, size);
+        chunks_.emplace_back(new unsigned char[chunk]);
+        next_ = chunks_.back().get();
+        left_ = chunk;
+        pad = 0;
+    }
+    void* part = next_ + pad;
+    next_ += pad + size;
+    left_ -= pad + size;
+    return part;
+}
+
+void ClassFile::Arena::release() {
+    chunks_.clear();
+    next_ = nullptr;
+    left_ = 0;
+}
+
 void ClassFile::clear() {
     // Attributes and members hold texts of the pool; they go first.
     attributes_.clear();
@@ -365,6 +389,7 @@ void ClassFile::clear() {
     pool_.clear();
     constantCount_ = 0;
     texts_.reset();
+    arena_.release();
     textsUsed_ = 0;
     textsSize_ = 0;
     attributeDepth_ = 0;
@@ -409,7 +434,7 @@ cp_info* ClassFile::constant(int index) const {
 cp_info* ClassFile::resolvedConstant(int index) {
     if (index <= 0 || index >= constantCount_ || !pool_[std::size_t(index)])
         return nullptr;
-    std::unique_ptr<cp_info>& slot = pool_[std::size_t(index)];
+    ClassFilePart<cp_info>& slot = pool_[std::size_t(index)];
     cp_info* resolved = slot->resolve(*this);
     if (resolved != slot.get())
         slot.reset(resolved);
@@ -472,29 +497,29 @@ const char* ClassFile::interfaceName(int index) const {
 cp_info* ClassFile::newConstant(int tag) {
     switch (tag) {
     case 1:
-        return new CONSTANT_Utf8_info;
+        return make<CONSTANT_Utf8_info>();
     case 2:
-        return new CONSTANT_Unicode_info;
+        return make<CONSTANT_Unicode_info>();
     case 3:
-        return new CONSTANT_Integer_info;
+        return make<CONSTANT_Integer_info>();
     case 4:
-        return new CONSTANT_Float_info;
+        return make<CONSTANT_Float_info>();
     case 5:
-        return new CONSTANT_Long_info;
+        return make<CONSTANT_Long_info>();
     case 6:
-        return new CONSTANT_Double_info;
+        return make<CONSTANT_Double_info>();
     case 7:
-        return new CONSTANT_Class_info_raw;
+        return make<CONSTANT_Class_info_raw>();
     case 8:
-        return new CONSTANT_String_info_raw;
+        return make<CONSTANT_String_info_raw>();
     case 9:
-        return new CONSTANT_Fieldref_info_raw;
+        return make<CONSTANT_Fieldref_info_raw>();
     case 10:
-        return new CONSTANT_Methodref_info_raw;
+        return make<CONSTANT_Methodref_info_raw>();
     case 11:
-        return new CONSTANT_InterfaceMethodref_info_raw;
+        return make<CONSTANT_InterfaceMethodref_info_raw>();
     case 12:
-        return new CONSTANT_NameAndType_info_raw;
+        return make<CONSTANT_NameAndType_info_raw>();
     default:
         report("Bad tag in .class file (" + std::to_string(tag) + ")");
         return nullptr;
@@ -515,20 +540,20 @@ attribute_info* ClassFile::newAttribute(int nameIndex) {
     // Each keyword is compared over its own length, so a longer name that
     // begins with one counts as that keyword.
     if (std::strncmp(name, "SourceFile", 10) == 0)
-        return new SourceFile_attribute(name);
+        return make<SourceFile_attribute>(name);
     if (std::strncmp(name, "ConstantValue", 13) == 0)
-        return new ConstantValue_attribute(name);
+        return make<ConstantValue_attribute>(name);
     if (std::strncmp(name, "Code", 4) == 0)
-        return new Code_attribute(name);
+        return make<Code_attribute>(name);
     if (std::strncmp(name, "LineNumberTable", 15) == 0)
-        return new LineNumberTable_attribute(name);
+        return make<LineNumberTable_attribute>(name);
     if (std::strncmp(name, "LocalVariableTable", 18) == 0)
-        return new LocalVariableTable_attribute(name);
-    return new attribute_info(name);
+        return make<LocalVariableTable_attribute>(name);
+    return make<attribute_info>(name);
 }
 
 bool ClassFile::loadAttributes(ClassFileInput& in,
-                               std::vector<std::unique_ptr<attribute_info>>& list) {
+                               std::vector<ClassFilePart<attribute_info>>& list) {
     uint16_t count = in.readU2();
     if (!in.expect(uint64_t(count) * attributeRecordSize))
         return false;
@@ -564,9 +589,9 @@ bool ClassFile::readMembers(ClassFileInput& in, bool methods) {
     for (uint16_t i = 0; i < count; ++i) {
         member_info* member;
         if (methods)
-            member = methods_.emplace_back(new method_info).get();
+            member = methods_.emplace_back(make<method_info>()).get();
         else
-            member = fields_.emplace_back(new field_info).get();
+            member = fields_.emplace_back(make<field_info>()).get();
         member->accessFlags_ = JavaModifiers(in.readU2());
         const char* name = utf8At(in.readU2());
         const char* descriptor = name != nullptr ? utf8At(in.readU2()) : nullptr;
@@ -650,6 +675,11 @@ bool ClassFile::load(const unsigned char* data, std::size_t size) {
     // the three bytes of its entry's tag and length: room for all of them.
     textsSize_ = size + 1;
     texts_.reset(new char[textsSize_]);
+    // The parts of a file take about twice its bytes and a few hundred
+    // more: the first chunk holds most, later ones are smaller. A huge file
+    // takes its memory as it is used, a quarter megabyte at a time.
+    const std::size_t first = std::min<std::size_t>(2 * size + 512, std::size_t(1) << 20);
+    arena_.reserve(first, std::max<std::size_t>(1024, first / 4));
     ClassFileInput in(data, size);
     // The input is known only while it is read, also when a fuzz build
     // throws out of the read.
@@ -674,9 +704,11 @@ bool ClassFile::load(std::istream& in) {
 
 bool ClassFile::load(const Fileunit& unit) {
     std::string path = unit.path();
-    if (!fileExists(path))
-        return false;
     if (!unit.entry().empty()) {
+        // An archive the cache holds is known to exist; only the first read
+        // of an archive probes for it.
+        if (!zip_is_open(path) && !fileExists(path))
+            return false;
         long size = 0;
         char* bytes = zip_read_entry(path, unit.entry(), size);
         bool loaded = bytes != nullptr && size > 0 &&
@@ -684,6 +716,8 @@ bool ClassFile::load(const Fileunit& unit) {
         std::free(bytes);
         return loaded;
     }
+    // A plain file is not probed first: one that is missing, or no regular
+    // file, does not open, and answers false as a failed probe would.
     int fd = platformOpenRawFile(path);
     if (fd < 0)
         return false;

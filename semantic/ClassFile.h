@@ -20,11 +20,24 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ClassFile;
 class Fileunit;
 class JavaMessageStrategy;
+
+// The entries, records and attributes of a class file live in their file's
+// arena (ClassFile::make): an owner destroys a part without freeing it, and
+// the arena's memory goes with the file's contents.
+struct ClassFilePartDelete {
+    template <class T>
+    void operator()(T* part) const {
+        part->~T();
+    }
+};
+template <class T>
+using ClassFilePart = std::unique_ptr<T, ClassFilePartDelete>;
 
 // The bytes of one class file, read big-endian. Each byte missing at the end
 // reads as 0xFF and marks the input truncated.
@@ -348,14 +361,14 @@ public:
     uint16_t maxLocals() const { return maxLocals_; }
     uint32_t codeLength() const { return codeLength_; }
     const std::vector<exception_table_entry>& exceptionTable() const { return exceptions_; }
-    const std::vector<std::unique_ptr<attribute_info>>& attributes() const { return attributes_; }
+    const std::vector<ClassFilePart<attribute_info>>& attributes() const { return attributes_; }
 
 private:
     uint16_t maxStack_ = 0;
     uint16_t maxLocals_ = 0;
     uint32_t codeLength_ = 0;
     std::vector<exception_table_entry> exceptions_;
-    std::vector<std::unique_ptr<attribute_info>> attributes_;
+    std::vector<ClassFilePart<attribute_info>> attributes_;
 };
 
 class LineNumberTable_attribute : public attribute_info {
@@ -411,7 +424,7 @@ private:
     JavaModifiers accessFlags_;
     const char* name_ = "";
     const char* descriptor_ = "";
-    std::vector<std::unique_ptr<attribute_info>> attributes_;
+    std::vector<ClassFilePart<attribute_info>> attributes_;
 };
 
 class field_info : public member_info {};
@@ -434,6 +447,14 @@ public:
     // The same over bytes in memory.
     bool load(const unsigned char* data, std::size_t size);
 
+    // A part made in the file's arena, living until the file is cleared by
+    // the next load or destroyed; whoever holds it owns it as a
+    // ClassFilePart. The factories below and the entries' resolve make
+    // their parts so.
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        return ::new (arena_.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    }
     // The read form of a tag, or none after "Bad tag in .class file (".
     virtual cp_info* newConstant(int tag);
     // The attribute named by that constant-pool entry, or none after a
@@ -478,23 +499,45 @@ public:
     // file's current contents.
     const char* keepText(const unsigned char* bytes, std::size_t length);
     // Reads count attribute records into the list; false once one fails.
-    bool loadAttributes(ClassFileInput& in, std::vector<std::unique_ptr<attribute_info>>& list);
+    bool loadAttributes(ClassFileInput& in, std::vector<ClassFilePart<attribute_info>>& list);
 
 private:
+    // Memory taken in chunks and given out in order; released whole.
+    class Arena {
+    public:
+        // The sizes of the first chunk and of every later chunk of the next
+        // contents.
+        void reserve(std::size_t first, std::size_t later) {
+            firstChunk_ = first;
+            laterChunk_ = later;
+        }
+        void* allocate(std::size_t size, std::size_t alignment);
+        void release();
+
+    private:
+        std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+        unsigned char* next_ = nullptr;
+        std::size_t left_ = 0;
+        std::size_t firstChunk_ = 0;
+        std::size_t laterChunk_ = 0;
+    };
+
     void clear();
     bool read(ClassFileInput& in);
     bool readMembers(ClassFileInput& in, bool methods);
 
     JavaMessageStrategy& messages_;
+    // Declared before the parts, so it outlives them.
+    Arena arena_;
     int constantCount_ = 0;
-    std::vector<std::unique_ptr<cp_info>> pool_;
+    std::vector<ClassFilePart<cp_info>> pool_;
     JavaModifiers accessFlags_;
     cp_info* thisClass_ = nullptr;
     cp_info* superClass_ = nullptr;
     std::vector<cp_info*> interfaces_;
-    std::vector<std::unique_ptr<field_info>> fields_;
-    std::vector<std::unique_ptr<method_info>> methods_;
-    std::vector<std::unique_ptr<attribute_info>> attributes_;
+    std::vector<ClassFilePart<field_info>> fields_;
+    std::vector<ClassFilePart<method_info>> methods_;
+    std::vector<ClassFilePart<attribute_info>> attributes_;
 
     std::unique_ptr<char[]> texts_;
     std::size_t textsUsed_ = 0;

@@ -248,10 +248,10 @@ attribute_info* ClassFileDictionaryReader::newAttribute(int nameIndex) {
     }
     const char* name = entry->str();
     if (std::strncmp(name, "SourceFile", 10) == 0)
-        return new SourceFile_attribute(name);
+        return make<SourceFile_attribute>(name);
     if (std::strncmp(name, "ConstantValue", 13) == 0)
-        return new ConstantValue_attribute(name);
-    return new attribute_info(name);
+        return make<ConstantValue_attribute>(name);
+    return make<attribute_info>(name);
 }
 
 // ------------------------------------------------------------- dictionary
@@ -259,7 +259,13 @@ attribute_info* ClassFileDictionaryReader::newAttribute(int nameIndex) {
 ClassFileDictionary::ClassFileDictionary(ClassPathEngine* engine, RemoteUserType* type,
                                          const Fileunit& unit)
     : LoadableDictionary(engine, type != nullptr ? type->name() : nullptr, unit, classBuckets),
-      engine_(engine), reader_(engine->messages()), type_(type) {}
+      engine_(engine), type_(type) {}
+
+ClassFile& ClassFileDictionary::reader() {
+    if (reader_ == nullptr)
+        reader_ = std::make_unique<ClassFileDictionaryReader>(engine_->messages());
+    return *reader_;
+}
 
 void ClassFileDictionary::report(const std::string& text) {
     engine_->messages().print(CountedRef<Message>(new JavaMessage(true, text)));
@@ -278,20 +284,23 @@ bool ClassFileDictionary::readClassFile() {
         else
             std::cerr << "loading " << unit.path() << "\n";
     }
-    if (!reader_.load(unit)) {
+    ClassFile& file = reader();
+    if (!file.load(unit)) {
         report("Unable to read .class file: " + unit.path());
         return false;
     }
 
-    for (int i = 0; i < reader_.methodCount(); ++i) {
-        const char* name = reader_.method(i)->name();
+    std::vector<Node*> members;
+    members.reserve(std::size_t(file.methodCount() + file.fieldCount()));
+    for (int i = 0; i < file.methodCount(); ++i) {
+        const char* name = file.method(i)->name();
         // The class initializer is no member.
         if (name[0] == '<' && name[1] == 'c')
             continue;
         Identifier* id;
         if (name[0] == '<') {
             // Constructors are named after the class.
-            const char* className = reader_.thisClass()->str();
+            const char* className = file.thisClass()->str();
             const char* end = className + std::strlen(className);
             const char* simple = className;
             for (const char* p = className; p < end; ++p) {
@@ -302,13 +311,14 @@ bool ClassFileDictionary::readClassFile() {
         } else {
             id = GlobalDictionary::internText(name);
         }
-        add(new ClassFileMethodDecl(id, i, this));
+        members.push_back(new ClassFileMethodDecl(id, i, this));
     }
-    for (int i = 0; i < reader_.fieldCount(); ++i)
-        add(new ClassFileFieldDecl(GlobalDictionary::internText(reader_.field(i)->name()), i,
-                                   this));
+    for (int i = 0; i < file.fieldCount(); ++i)
+        members.push_back(
+            new ClassFileFieldDecl(GlobalDictionary::internText(file.field(i)->name()), i, this));
+    enter(members);
 
-    if (const char* super = reader_.superClassName()) {
+    if (const char* super = file.superClassName()) {
         superClass_ = findClass(super);
         if (superClass_ == nullptr) {
             GlobalDictionary* global = engine_->globalDictionary();
@@ -328,10 +338,33 @@ bool ClassFileDictionary::readClassFile() {
     return true;
 }
 
+void ClassFileDictionary::enter(const std::vector<Node*>& members) {
+    sharedStateChanges();
+    auto made = std::make_unique<Members>();
+    for (Node* member : members) {
+        int i = member->getID()->hash() & (classBuckets - 1);
+        made->usedBits[i >> 6] |= std::uint64_t(1) << (i & 63);
+    }
+    unsigned before = 0;
+    for (int word = 0; word < classBuckets / 64; ++word) {
+        made->usedBefore[word] = static_cast<std::uint16_t>(before);
+        before += unsigned(std::popcount(made->usedBits[word]));
+    }
+    made->heads.assign(before, nullptr);
+    // Reserved whole, so the links never move.
+    made->links.reserve(members.size());
+    for (Node* member : members) {
+        NodeLink*& head = made->heads[made->rank(member->getID()->hash() & (classBuckets - 1))];
+        head = &made->links.emplace_back(member, head);
+    }
+    members_ = std::move(made);
+}
+
 void ClassFileDictionary::findInterfaces() {
+    ClassFile& file = reader();
     UserTypeList* last = nullptr;
-    for (int i = 0; i < reader_.interfaceCount(); ++i) {
-        const char* interfaceName = reader_.interfaceName(i);
+    for (int i = 0; i < file.interfaceCount(); ++i) {
+        const char* interfaceName = file.interfaceName(i);
         ReferenceType* found = findClass(interfaceName);
         if (found == nullptr) {
             std::ostringstream text;
@@ -405,7 +438,7 @@ UserTypeList* ClassFileDictionary::interfaces() {
 }
 
 JavaModifiers ClassFileDictionary::accessFlags() const {
-    return isLoaded() ? reader_.accessFlags() : JavaModifiers();
+    return isLoaded() && reader_ != nullptr ? reader_->accessFlags() : JavaModifiers();
 }
 
 bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
@@ -413,7 +446,7 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
         return false;
     int i = name->hash() & (classBuckets - 1);
     for (ClassFileDictionary* d = this; d != nullptr; d = d->linkedSuper_) {
-        if (offerResolving(d->bucket(i), name, client))
+        if (offerResolving(d->chain(i), name, client))
             return true;
     }
     return false;
@@ -422,5 +455,5 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
 bool ClassFileDictionary::lookupOwn(Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
-    return offerResolving(bucket(name->hash() & (classBuckets - 1)), name, client);
+    return offerResolving(chain(name->hash() & (classBuckets - 1)), name, client);
 }

@@ -66,14 +66,13 @@ bool Dictionary::lookup(Identifier* name, LookupClient& client) {
 }
 
 void Dictionary::dump() {
-    if (buckets_ == nullptr)
-        return;
     for (int i = 0; i <= mask_; ++i) {
-        if (buckets_[i] == nullptr)
+        NodeLink* chain = bucket(i);
+        if (chain == nullptr)
             continue;
         std::cout << i << ": ";
-        for (NodeLink* link = buckets_[i]; link != nullptr; link = link->next) {
-            if (link != buckets_[i])
+        for (NodeLink* link = chain; link != nullptr; link = link->next) {
+            if (link != chain)
                 std::cout << ", ";
             Node* node = link->node();
             std::cout << (node ? node->getID() : nullptr);

@@ -80,7 +80,7 @@ public:
     int bucketCount() const { return mask_ + 1; }
     // The chain of bucket i, most recently added first; i must be below the
     // bucket count. Empty until the first add makes the bucket array.
-    NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : nullptr; }
+    virtual NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : nullptr; }
 
 protected:
     // The bucket chain a name falls in; none before the bucket array is made.

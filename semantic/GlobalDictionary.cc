@@ -9,6 +9,7 @@
 #include "semantic/LookupClient.h"
 #include "support/Files.h"
 #include "support/StringUtil.h"
+#include "support/Zip.h"
 #include "support/vstrtok.h"
 
 #include <climits>
@@ -158,10 +159,13 @@ bool ZipPackageScanner::visit(const std::string& name) {
 void scanClassPathEntry(LoadableDictionary& target) {
     const Fileunit& unit = target.fileunit();
     std::string path = unit.path();
-    if (isDirectory(path)) {
+    // An archive the cache holds was opened as a regular file: it is no
+    // directory and it exists, without a probe for either.
+    bool open = unit.isArchive() && zip_is_open(path);
+    if (!open && isDirectory(path)) {
         PackageScanner scanner(target.owningPackage(), &target);
         scanner.scan(path);
-    } else if (unit.isArchive() && fileExists(path)) {
+    } else if (open || (unit.isArchive() && fileExists(path))) {
         ZipPackageScanner scanner(path, target.owningPackage(), &target);
         scanner.scan(unit.entry());
     } else if (target.engine() != nullptr && target.engine()->verbosity() > 0) {

@@ -171,6 +171,17 @@ std::time_t lastWriteTime(const std::string& path) {
     return platformFileStatus(path, status) ? status.lastWrite : static_cast<std::time_t>(-1);
 }
 
+PathStatus pathStatus(const std::string& path) {
+    PlatformFileStatus status;
+    PathStatus answer;
+    if (platformFileStatus(path, status)) {
+        answer.exists = true;
+        answer.isDirectory = status.isDirectory;
+        answer.lastWrite = status.lastWrite;
+    }
+    return answer;
+}
+
 long long fileSize(const std::string& path) {
     PlatformFileStatus status;
     return platformFileStatus(path, status) ? status.size : -1;

@@ -61,6 +61,14 @@ bool setFileMode(const std::string& path, int mode);
 bool listDirectoryNames(const std::string& path, std::vector<std::string>& names, bool& absent);
 // Calendar time of the last write; -1 when the path cannot be found.
 std::time_t lastWriteTime(const std::string& path);
+// What fileExists, isDirectory and lastWriteTime answer, from one look at
+// the path.
+struct PathStatus {
+    bool exists = false;
+    bool isDirectory = false;
+    std::time_t lastWrite = -1;
+};
+PathStatus pathStatus(const std::string& path);
 // Size in bytes; -1 when the path cannot be found.
 long long fileSize(const std::string& path);
 bool createDirectory(const std::string& path);

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -64,12 +63,15 @@ struct ZipArchive {
     int entryCount = 0;
     std::uint32_t directorySize = 0;
     // The directory, directorySize + 1 bytes: the last name ends in the
-    // extra byte.
+    // extra byte. Held by the archive and by its listing, whose names are
+    // seen in it.
+    std::shared_ptr<unsigned char> directory;
     unsigned char* block = nullptr;
     std::size_t firstRecord = 0;
-    // Made on first use: the record offset of the first entry of each name,
-    // and the sorted listing of the names.
-    std::unordered_map<std::string_view, std::size_t> firstOfName;
+    // Made on first use: the record offsets of the first entry of each name
+    // in an open-addressed table (0 for an empty slot, as no record starts
+    // at the start of the block), and the sorted listing of the names.
+    std::vector<std::uint32_t> slots;
     bool indexed = false;
     std::shared_ptr<const ZipListing> listing;
 
@@ -77,7 +79,6 @@ struct ZipArchive {
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
     ~ZipArchive() {
-        std::free(block);
         if (fd >= 0)
             platformCloseRawFile(fd);
     }
@@ -92,15 +93,31 @@ struct ZipArchive {
         return std::string_view(nameOf(record), record.nameLength);
     }
 
+    // The slot that holds the name's first entry, or the empty slot where it
+    // would go. The table is at least twice the entry count, so a probe
+    // always meets an empty slot.
+    std::uint32_t& slotFor(std::string_view name) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t i = std::hash<std::string_view>()(name) & mask;
+        while (slots[i] != 0 && nameView(record(slots[i])) != name)
+            i = (i + 1) & mask;
+        return slots[i];
+    }
+
     // A name found twice keeps its first entry.
     void index() {
         if (indexed)
             return;
-        firstOfName.reserve(std::size_t(entryCount));
+        std::size_t size = 2;
+        while (size < 2 * std::size_t(entryCount))
+            size *= 2;
+        slots.assign(size, 0);
         std::size_t offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            firstOfName.emplace(nameView(entry), offset);
+            std::uint32_t& slot = slotFor(nameView(entry));
+            if (slot == 0)
+                slot = static_cast<std::uint32_t>(offset);
             offset += entry.recordLength;
         }
         indexed = true;
@@ -110,23 +127,35 @@ struct ZipArchive {
         if (listing)
             return;
         auto made = std::make_shared<ZipListing>();
-        std::size_t total = 0;
+        made->directory = directory;
+        // A name without a backslash is seen where the directory holds it;
+        // the others are copied with slashes for their backslashes.
+        auto hasBackslash = [](const ZipEntryRecord& entry) {
+            return std::memchr(nameOf(entry), '\\', entry.nameLength) != nullptr;
+        };
+        std::size_t copied = 0;
         std::size_t offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            total += entry.nameLength;
+            if (hasBackslash(entry))
+                copied += entry.nameLength;
             offset += entry.recordLength;
         }
         // Reserved whole first, so the views taken below stay put.
-        made->text.reserve(total);
+        made->text.reserve(copied);
         made->names.reserve(std::size_t(entryCount));
         offset = firstRecord;
         for (int i = 0; i < entryCount; ++i) {
             const ZipEntryRecord& entry = record(offset);
-            std::size_t start = made->text.size();
-            made->text.append(nameOf(entry), entry.nameLength);
-            std::replace(made->text.begin() + std::ptrdiff_t(start), made->text.end(), '\\', '/');
-            made->names.emplace_back(made->text.data() + start, entry.nameLength);
+            if (hasBackslash(entry)) {
+                std::size_t start = made->text.size();
+                made->text.append(nameOf(entry), entry.nameLength);
+                std::replace(made->text.begin() + std::ptrdiff_t(start), made->text.end(), '\\',
+                             '/');
+                made->names.emplace_back(made->text.data() + start, entry.nameLength);
+            } else {
+                made->names.push_back(nameView(entry));
+            }
             offset += entry.recordLength;
         }
         std::sort(made->names.begin(), made->names.end());
@@ -217,6 +246,7 @@ int readDirectory(ZipArchive& archive) {
         static_cast<unsigned char*>(std::malloc(std::size_t(archive.directorySize) + 1));
     if (archive.block == nullptr)
         return -2;
+    archive.directory.reset(archive.block, FreeDeleter());
     if (archive.directorySize > 0 &&
         !platformReadRawFile(archive.fd, start, archive.block, archive.directorySize))
         return -2;
@@ -270,36 +300,57 @@ char* extract(const ZipArchive& archive, const ZipEntryRecord& record, long& siz
         std::fputs("compression method not equal to 8 ... unsupported\n", stdout);
         return nullptr;
     }
-    unsigned char local[localHeaderSize];
-    long long headerAt = record.localHeaderOffset;
-    if (!platformReadRawFile(archive.fd, headerAt, local, sizeof local))
-        return nullptr;
-    long long dataAt =
-        headerAt + static_cast<long long>(localHeaderSize) + le16(local + 26) + le16(local + 28);
-    long long available = archive.fileSize - dataAt;
     const std::uint32_t usize = record.uncompressedSize;
     const std::uint32_t csize = record.compressedSize;
+    if (record.method == 8 && usize > static_cast<std::uint64_t>(csize) * maxInflation)
+        return nullptr;
+    const std::uint32_t stored = record.method == 0 ? usize : csize;
+    if (record.method == 0 && csize != usize)
+        return nullptr;
 
-    if (record.method == 0) {
-        if (csize != usize || static_cast<long long>(usize) > available)
+    // The local header, its name and the data are read in one call: the
+    // local name is the directory's, and an extra field in the local header
+    // only costs a second read of the data. What is read stops at the end of
+    // the file, so a damaged size asks for no more than the file holds.
+    const long long headerAt = record.localHeaderOffset;
+    const long long inFile = archive.fileSize - headerAt;
+    if (inFile < static_cast<long long>(localHeaderSize))
+        return nullptr;
+    const std::uint64_t wanted =
+        std::uint64_t(localHeaderSize) + record.nameLength + std::uint64_t(stored);
+    const std::size_t count = static_cast<std::size_t>(
+        std::min<std::uint64_t>(wanted, static_cast<std::uint64_t>(inFile)));
+    std::unique_ptr<unsigned char, FreeDeleter> block(
+        static_cast<unsigned char*>(std::malloc(count + 1)));
+    if (!block || !platformReadRawFile(archive.fd, headerAt, block.get(), count))
+        return nullptr;
+    const unsigned char* local = block.get();
+    const std::size_t dataOffset = localHeaderSize + le16(local + 26) + le16(local + 28);
+    const long long dataAt = headerAt + static_cast<long long>(dataOffset);
+    if (static_cast<long long>(stored) > archive.fileSize - dataAt)
+        return nullptr;
+    unsigned char* data = nullptr;
+    std::unique_ptr<unsigned char, FreeDeleter> apart;
+    if (dataOffset + stored <= count) {
+        data = block.get() + dataOffset;
+    } else {
+        apart.reset(static_cast<unsigned char*>(std::malloc(stored + 1ull)));
+        if (!apart || (stored > 0 && !platformReadRawFile(archive.fd, dataAt, apart.get(), stored)))
             return nullptr;
-        std::unique_ptr<char, FreeDeleter> bytes(static_cast<char*>(std::malloc(usize + 1ull)));
-        if (!bytes || (usize > 0 && !platformReadRawFile(archive.fd, dataAt, bytes.get(), usize)))
-            return nullptr;
-        size = static_cast<long>(usize);
-        return bytes.release();
+        data = apart.get();
     }
 
-    if (static_cast<long long>(csize) > available ||
-        usize > static_cast<std::uint64_t>(csize) * maxInflation)
-        return nullptr;
-    std::unique_ptr<unsigned char, FreeDeleter> input(
-        static_cast<unsigned char*>(std::malloc(csize + 1ull)));
+    if (record.method == 0) {
+        // The stored bytes are handed out in the block they were read into,
+        // moved to its start.
+        unsigned char* bytes = apart ? apart.release() : block.release();
+        std::memmove(bytes, data, usize);
+        size = static_cast<long>(usize);
+        return reinterpret_cast<char*>(bytes);
+    }
+
     std::unique_ptr<char, FreeDeleter> bytes(static_cast<char*>(std::malloc(usize + 1ull)));
-    if (!input || !bytes ||
-        (csize > 0 && !platformReadRawFile(archive.fd, dataAt, input.get(), csize)))
-        return nullptr;
-    if (!inflateRaw(input.get(), csize, reinterpret_cast<unsigned char*>(bytes.get()), usize))
+    if (!bytes || !inflateRaw(data, csize, reinterpret_cast<unsigned char*>(bytes.get()), usize))
         return nullptr;
     size = static_cast<long>(usize);
     return bytes.release();
@@ -331,10 +382,21 @@ char* zip_read_entry(const std::string& archivePath, const std::string& name, lo
     size = 0;
     ZipArchive& archive = openArchive(archivePath);
     archive.index();
-    auto found = archive.firstOfName.find(name);
-    if (found == archive.firstOfName.end())
+    std::uint32_t found = archive.slotFor(name);
+    if (found == 0)
         return nullptr;
-    return extract(archive, archive.record(found->second), size);
+    return extract(archive, archive.record(found), size);
+}
+
+bool zip_is_open(const std::string& archivePath) {
+    const ZipCache& c = cache();
+    if (c.current != nullptr && c.current->name == archivePath)
+        return true;
+    for (const auto& archive : c.table) {
+        if (archive->name == archivePath)
+            return true;
+    }
+    return false;
 }
 
 int zip_entry_count(const std::string& archive) {

@@ -27,6 +27,10 @@ void zip_close_all();
 // entry is damaged (its data does not lie in the file, does not inflate to
 // exactly its size, or uses another compression method).
 char* zip_read_entry(const std::string& archive, const std::string& name, long& size);
+// Whether the archive is held open by the cache: it was opened as a regular
+// file and its directory read, so its existence needs no further probe. The
+// current archive stays as it is.
+bool zip_is_open(const std::string& archive);
 // The number of entries of the archive, which becomes the current one.
 int zip_entry_count(const std::string& archive);
 // The name of entry index (from 0) of the current archive; the empty string
@@ -38,7 +42,8 @@ std::string zip_entry_name(int index);
 // the archive becomes the current one. The listing stays valid while it is
 // held, even past zip_close_all.
 struct ZipListing {
-    std::string text; // the names, one after another
+    std::shared_ptr<const unsigned char> directory; // where most names are seen
+    std::string text; // the names written with slashes, one after another
     std::vector<std::string_view> names;
 };
 std::shared_ptr<const ZipListing> zip_sorted_names(const std::string& archive);

@@ -11,7 +11,8 @@
 ZipDirScanner::~ZipDirScanner() = default;
 
 int ZipDirScanner::scan(const std::string& prefix) {
-    if (!fileExists(archive_))
+    // An archive the cache holds is known to exist.
+    if (!zip_is_open(archive_) && !fileExists(archive_))
         return 0;
     // The names under a prefix stand together in the sorted listing, and
     // cutting each after its first slash past the prefix keeps their order,

@@ -191,6 +191,54 @@ TEST_F(ClassFileDictionaryTest, PlaceholdersBecomeDeclarationsOnce) {
     EXPECT_EQ(type->members(), nullptr);
 }
 
+// Each bucket of the 1024 holds its members most recently entered first
+// (methods in table order, then fields), as its chain and in the dump.
+TEST_F(ClassFileDictionaryTest, BucketsHoldTheMembersInTheOrderEntered) {
+    ClassFileBuilder b;
+    b.setClass("p/Many", "java/lang/Object");
+    b.addMethod(0x1, "f", "(I)V");
+    b.addMethod(0x1, "f", "(J)V");
+    b.addMethod(0x8, "<clinit>", "()V");
+    b.addMethod(0x1, "<init>", "()V");
+    std::vector<std::string> entered = {"f", "f", "Many"};
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "x" + std::to_string(i);
+        b.addField(0x1, name, "I");
+        entered.push_back(name);
+    }
+    tree.write("p/Many.class", b.bytes());
+    withTree();
+    RemoteUserType* type = remote("p/Many");
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(type->ensureLoaded());
+    auto* dictionary = static_cast<ClassFileDictionary*>(type->dictionary());
+    ASSERT_EQ(dictionary->bucketCount(), 1024);
+
+    std::vector<std::vector<std::string>> expected(1024);
+    for (const std::string& name : entered) {
+        auto& chain = expected[std::size_t(id(name.c_str())->hash() & 1023)];
+        chain.insert(chain.begin(), name);
+    }
+    std::ostringstream dump;
+    for (int i = 0; i < 1024; ++i) {
+        std::vector<std::string> chain;
+        for (NodeLink* link = dictionary->bucket(i); link != nullptr; link = link->next)
+            chain.push_back(wcsToString(link->node()->getID()->text()));
+        EXPECT_EQ(chain, expected[std::size_t(i)]) << i;
+        if (expected[std::size_t(i)].empty())
+            continue;
+        dump << i << ": ";
+        for (std::size_t n = 0; n < chain.size(); ++n)
+            dump << (n > 0 ? ", " : "") << chain[n];
+        dump << "\n";
+    }
+    testing::internal::CaptureStdout();
+    dictionary->dump();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), dump.str());
+    EXPECT_EQ(members(type, "f").size(), 2u);
+    EXPECT_EQ(first(type, "x299")->kind(), NodeKind::FieldDecl);
+}
+
 TEST_F(ClassFileDictionaryTest, MissingTypesAreReportedAtTheFirstLookup) {
     ClassFileBuilder b;
     b.setClass("p/Uses", "java/lang/Object");

@@ -53,6 +53,9 @@ TEST_F(FilesTest, ExistenceAndKind) {
     for (const Case& c : cases) {
         EXPECT_EQ(fileExists(c.path), c.exists) << c.path;
         EXPECT_EQ(isDirectory(c.path), c.directory) << c.path;
+        PathStatus status = pathStatus(c.path);
+        EXPECT_EQ(status.exists, c.exists) << c.path;
+        EXPECT_EQ(status.isDirectory, c.directory) << c.path;
         Pathname p(c.path);
         EXPECT_EQ(p.exists(), c.exists) << c.path;
         EXPECT_EQ(p.isDirectory(), c.directory) << c.path;
@@ -72,6 +75,8 @@ TEST_F(FilesTest, SizeAndLastWriteTime) {
     EXPECT_EQ(lastWriteTime(empty), 1700000000);
     EXPECT_EQ(lastWriteTime(dir.file("missing")), -1);
     EXPECT_LT(lastWriteTime(five), lastWriteTime(empty));
+    EXPECT_EQ(pathStatus(five).lastWrite, 1000000000);
+    EXPECT_EQ(pathStatus(dir.file("missing")).lastWrite, -1);
 }
 
 TEST_F(FilesTest, WritableModeDeleteRename) {

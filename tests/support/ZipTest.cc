@@ -134,6 +134,9 @@ TEST_F(ZipTest, BuiltEntriesComeBackWhole) {
         {"abcdef", "six", 0, "", ""},
         {"abcdefg", "seven", 8, "", ""},
         {"a\\b/C.class", sampleText(1000, 3), 8, "", ""},
+        // A local header may carry an extra field the directory does not.
+        {"local-extra", sampleText(2000, 5), 8, "", "", std::string(300, 'L')},
+        {"local-extra-stored", sampleText(2000, 6), 0, "", "", "UT\5\0abcde"},
     };
     std::string archive = write("built.zip", buildZip(entries));
     std::vector<std::string> names;
@@ -167,6 +170,7 @@ TEST_F(ZipTest, SortedNamesAndNamesHeldTwice) {
     EXPECT_FALSE(readEntry(archive, "z/Y.class").found);
     // Held past the close, the listing stays whole.
     zip_close_all();
+    EXPECT_EQ(listing->names.front(), "M");
     EXPECT_EQ(listing->names.back(), "z/Y.class");
 }
 

@@ -12,14 +12,16 @@
 #include <vector>
 
 struct ZipTestEntry {
-    ZipTestEntry(std::string n, std::string d, int m = 8, std::string e = "", std::string c = "")
+    ZipTestEntry(std::string n, std::string d, int m = 8, std::string e = "", std::string c = "",
+                 std::string l = "")
         : name(std::move(n)), data(std::move(d)), method(m), extra(std::move(e)),
-          comment(std::move(c)) {}
+          comment(std::move(c)), localExtra(std::move(l)) {}
     std::string name;
     std::string data;
-    int method = 8;      // 8 is deflated; any other method stores the bytes
-    std::string extra;   // central directory extra field
-    std::string comment; // central directory comment
+    int method = 8;         // 8 is deflated; any other method stores the bytes
+    std::string extra;      // central directory extra field
+    std::string comment;    // central directory comment
+    std::string localExtra; // local header extra field
 };
 
 struct ZipTestArchive {
@@ -88,8 +90,9 @@ inline ZipTestArchive buildZip(const std::vector<ZipTestEntry>& entries) {
         u32(std::uint32_t(stored.back().size()));
         u32(std::uint32_t(e.data.size()));
         u16(unsigned(e.name.size()));
-        u16(0);
+        u16(unsigned(e.localExtra.size()));
         b += e.name;
+        b += e.localExtra;
         b += stored.back();
     }
     size_t directory = b.size();
