@@ -158,7 +158,10 @@ struct ZipArchive {
             }
             offset += entry.recordLength;
         }
-        std::sort(made->names.begin(), made->names.end());
+        // Archives are often written in name order; checking costs one
+        // comparison a name where sorting costs a dozen.
+        if (!std::is_sorted(made->names.begin(), made->names.end()))
+            std::sort(made->names.begin(), made->names.end());
         listing = std::move(made);
     }
 };

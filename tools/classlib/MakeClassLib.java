@@ -254,8 +254,13 @@ public final class MakeClassLib implements Opcodes {
                 // inflating them was a tenth of a run's work.
                 zip.setMethod(ZipOutputStream.STORED);
                 LocalDateTime time = LocalDateTime.of(1999, 1, 1, 0, 0);
-                for (Map.Entry<String, byte[]> e : image.entrySet()) {
-                    ZipEntry entry = new ZipEntry(e.getKey() + ".class");
+                // In the byte order of the entry names, which the analyser
+                // would otherwise sort at each start.
+                Map<String, byte[]> entries = new TreeMap<>();
+                for (Map.Entry<String, byte[]> e : image.entrySet())
+                    entries.put(e.getKey() + ".class", e.getValue());
+                for (Map.Entry<String, byte[]> e : entries.entrySet()) {
+                    ZipEntry entry = new ZipEntry(e.getKey());
                     entry.setTimeLocal(time);
                     CRC32 crc = new CRC32();
                     crc.update(e.getValue());
