@@ -20,6 +20,7 @@
 #include "support/version.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -187,14 +188,16 @@ void JavaVexor::addInputs(JavaParseEngine& engine) {
 }
 
 // The built-in rules of a batch of files, checked side by side on the
-// threads: one task per rule, which walks the files of the batch in order,
-// so that what a rule keeps from file to file is as in a one-thread check.
-// The trees and dictionaries are only read meanwhile; a rule that asks for
-// something to be made or changed stops there. The batch stands up to the
-// first file where any rule stopped, and in that file up to the first rule
-// that stopped: that rule is checked on this thread, where the change is
-// made, and a new batch goes on from the rule after it, since whatever
-// follows in one-thread order may depend on the change.
+// threads: one task per rule and file, handed out in one-thread order (file
+// by file, each in rule order), so that the threads walk the same few trees
+// at a time. The rule that keeps state across files is one task of its own
+// that checks the files in order, as a one-thread check would. The trees
+// and dictionaries are only read meanwhile; a rule that asks for something
+// to be made or changed stops there, and no check after it in one-thread
+// order is begun. The batch stands up to the first check that stopped: that
+// rule is checked on this thread, where the change is made, and a new batch
+// goes on from the rule after it, since whatever follows in one-thread order
+// may depend on the change.
 struct RuleBatch {
     struct File {
         std::string name;
@@ -218,10 +221,10 @@ struct RuleBatch {
 
 namespace {
 
-// Files checked side by side before their reports are written: enough to
-// keep the threads busy, few enough that the trees every thread walks stay
-// in the caches (with 64, each rule's walk over the batch evicted the trees
-// the others were walking, and the threads spent twice the time).
+// Files checked side by side before their reports are written: enough that
+// the threads seldom wait for the batch's slowest check, few enough that
+// the reports held meanwhile add nothing to the run's peak memory (16 were
+// no faster).
 constexpr std::size_t batchFiles = 8;
 
 // The steps of the check in file order: a file without a tree, or one to
@@ -367,51 +370,80 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
 void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
                            const RuleRunState& ruleRun, RuleThreads& threads) {
     const std::span<const BuiltinRule> rows = builtinRules();
+    const std::size_t ruleCount = rows.size();
     const std::size_t files = batch.files.size();
     for (RuleBatch::File& file : batch.files) {
-        file.reports.resize(rows.size());
-        file.totals.resize(rows.size());
+        file.reports.resize(ruleCount);
+        file.totals.resize(ruleCount);
     }
     batch.runStates.assign(files, ruleRun);
-    std::vector<std::size_t> stopped(rows.size(), files);
-    {
-        ReadOnlySharedState readOnly;
-        threads.run(rows.size(), [&](std::size_t r) {
-            const BuiltinRule& row = rows[r];
-            RuleRunState kept = ruleRun;
-            for (std::size_t f = r < batch.firstRule ? 1 : 0; f < files; ++f) {
-                RuleBatch::File& file = batch.files[f];
-                RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
-                                        numericSeverity, options.naming};
-                arguments.run = row.keepsRunState ? &kept : nullptr;
-                RecordingReports recording(file.reports[r]);
-                try {
-                    clearTooDeep();
-                    std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
-                    if (isRuleOn(*rule))
-                        file.root->accept(*rule);
-                    if (row.addTotals != nullptr)
-                        row.addTotals(*rule, file.totals[r]);
-                    // A walk the stack cut short is told on the one-thread
-                    // check, where the driver hears of it.
-                    if (tooDeep())
-                        throw SharedStateRefused();
-                } catch (...) {
-                    // A change refused, or anything else: the one-thread
-                    // check meets it again where it arises.
-                    stopped[r] = f;
-                    return;
-                }
-                if (row.keepsRunState)
-                    batch.runStates[f] = kept;
-            }
-        });
-    }
-    batch.stands = *std::min_element(stopped.begin(), stopped.end());
-    batch.standsInFile = std::find(stopped.begin(), stopped.end(), batch.stands) - stopped.begin();
     batch.runStateRule = std::find_if(rows.begin(), rows.end(),
                                       [](const BuiltinRule& row) { return row.keepsRunState; }) -
                          rows.begin();
+    const std::size_t runStateRule = batch.runStateRule;
+    const bool chained = runStateRule < ruleCount;
+
+    // A check is a rule over a file, at its place in one-thread order. The
+    // first one that stops ends the batch there.
+    const std::size_t end = files * ruleCount;
+    std::atomic<std::size_t> stop{end};
+    auto check = [&](std::size_t at, RuleRunState* kept) {
+        const std::size_t f = at / ruleCount;
+        const std::size_t r = at % ruleCount;
+        const BuiltinRule& row = rows[r];
+        RuleBatch::File& file = batch.files[f];
+        RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
+                                numericSeverity, options.naming};
+        arguments.run = kept;
+        RecordingReports recording(file.reports[r]);
+        try {
+            clearTooDeep();
+            std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+            if (isRuleOn(*rule))
+                file.root->accept(*rule);
+            if (row.addTotals != nullptr)
+                row.addTotals(*rule, file.totals[r]);
+            // A walk the stack cut short is told on the one-thread check,
+            // where the driver hears of it.
+            if (tooDeep())
+                throw SharedStateRefused();
+            return true;
+        } catch (...) {
+            // A change refused, or anything else: the one-thread check
+            // meets it again where it arises.
+            std::size_t earliest = stop.load();
+            while (at < earliest && !stop.compare_exchange_weak(earliest, at)) {
+            }
+            return false;
+        }
+    };
+
+    // The rule that keeps state across files goes out first, as the task
+    // that checks it over every file.
+    const std::size_t first = batch.firstRule;
+    {
+        ReadOnlySharedState readOnly;
+        threads.run(end - first + (chained ? 1 : 0), [&](std::size_t task) {
+            if (chained && task == 0) {
+                RuleRunState kept = ruleRun;
+                for (std::size_t f = runStateRule < first ? 1 : 0; f < files; ++f) {
+                    const std::size_t at = f * ruleCount + runStateRule;
+                    if (at > stop.load(std::memory_order_relaxed) || !check(at, &kept))
+                        return;
+                    batch.runStates[f] = kept;
+                }
+                return;
+            }
+            const std::size_t at = first + task - (chained ? 1 : 0);
+            if (chained && at % ruleCount == runStateRule)
+                return;
+            if (at < stop.load(std::memory_order_relaxed))
+                check(at, nullptr);
+        });
+    }
+    const std::size_t stopped = stop.load();
+    batch.stands = stopped / ruleCount;
+    batch.standsInFile = stopped % ruleCount;
 }
 
 void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,

@@ -47,46 +47,40 @@ void RuleThreads::work() {
         if (stopping_)
             return;
         seen = generation_;
-        ++busy_;
         lock.unlock();
-        const std::size_t ran = takeTasks();
+        takeTasks();
         lock.lock();
-        --busy_;
-        finished_ += ran;
-        if (busy_ == 0 && finished_ == tasks_)
+        if (--busy_ == 0)
             done_.notify_all();
     }
 }
 
-std::size_t RuleThreads::takeTasks() {
-    std::size_t ran = 0;
+void RuleThreads::takeTasks() {
     for (;;) {
-        std::size_t index;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (next_ >= tasks_)
-                return ran;
-            index = next_++;
-        }
-        (*task_)(index);
-        ++ran;
+        const std::size_t index = next_.fetch_add(1, std::memory_order_relaxed);
+        if (index >= tasks_)
+            return;
+        invoke_(task_, index);
     }
 }
 
-void RuleThreads::run(std::size_t n, const std::function<void(std::size_t)>& task) {
+void RuleThreads::runTasks(std::size_t n, Invoke invoke, const void* task) {
+    if (n == 0)
+        return;
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return busy_ == 0; });
-        task_ = &task;
+        std::lock_guard<std::mutex> lock(mutex_);
+        invoke_ = invoke;
+        task_ = task;
         tasks_ = n;
-        next_ = 0;
-        finished_ = 0;
+        next_.store(0, std::memory_order_relaxed);
+        // Every thread checks in and out of each run, so none is left
+        // holding this run's task when the next one starts.
+        busy_ = static_cast<int>(threads_.size());
         ++generation_;
     }
     wake_.notify_all();
-    const std::size_t ran = takeTasks();
+    takeTasks();
     std::unique_lock<std::mutex> lock(mutex_);
-    finished_ += ran;
-    done_.wait(lock, [&] { return busy_ == 0 && finished_ == tasks_; });
+    done_.wait(lock, [&] { return busy_ == 0; });
     task_ = nullptr;
 }

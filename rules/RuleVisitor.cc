@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -498,24 +499,35 @@ namespace {
 thread_local RecordedReports* recording = nullptr;
 } // namespace
 
+struct RecordedReports::Held {
+    std::vector<RecordedReport> reports;
+    std::vector<std::string> texts;
+    std::unordered_map<std::string, std::uint32_t> textIndex;
+};
+
 RecordedReports::RecordedReports() = default;
 RecordedReports::~RecordedReports() = default;
 RecordedReports::RecordedReports(RecordedReports&&) noexcept = default;
 RecordedReports& RecordedReports::operator=(RecordedReports&&) noexcept = default;
 
+RecordedReports::Held& RecordedReports::held() {
+    if (!held_)
+        held_ = std::make_unique<Held>();
+    return *held_;
+}
+
 void RecordedReports::clear() {
-    reports_.clear();
-    texts_.clear();
-    textIndex_.clear();
+    held_.reset();
 }
 
 std::uint32_t RecordedReports::keep(const std::string& text) {
-    auto found = textIndex_.find(text);
-    if (found != textIndex_.end())
+    Held& held = this->held();
+    auto found = held.textIndex.find(text);
+    if (found != held.textIndex.end())
         return found->second;
-    const auto index = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back(text);
-    textIndex_.emplace(text, index);
+    const auto index = static_cast<std::uint32_t>(held.texts.size());
+    held.texts.push_back(text);
+    held.textIndex.emplace(text, index);
     return index;
 }
 
@@ -533,9 +545,15 @@ void RuleVisitor::warning(std::string text) {
 
     if (recording != nullptr) {
         RecordedReports& into = *recording;
-        into.reports_.push_back({channel_, currentLine(), into.keep(currentFile()),
-                                 into.keep(className()), into.keep(ruleNumber_),
-                                 into.keep(description_), into.keep(severity_), std::move(text)});
+        RecordedReport report{channel_,
+                              currentLine(),
+                              into.keep(currentFile()),
+                              into.keep(className()),
+                              into.keep(ruleNumber_),
+                              into.keep(description_),
+                              into.keep(severity_),
+                              std::move(text)};
+        into.held().reports.push_back(std::move(report));
         return;
     }
     writeReport(makeReport(channel_, currentFile(), currentLine(), className(), ruleNumber_,
@@ -543,10 +561,13 @@ void RuleVisitor::warning(std::string text) {
 }
 
 void RecordedReports::write() {
-    for (RecordedReport& report : reports_) {
-        RuleVisitor::writeReport(makeReport(report.channel, texts_[report.file], report.line,
-                                            texts_[report.className], texts_[report.item],
-                                            texts_[report.description], texts_[report.severity],
+    if (!held_)
+        return;
+    const std::vector<std::string>& texts = held_->texts;
+    for (RecordedReport& report : held_->reports) {
+        RuleVisitor::writeReport(makeReport(report.channel, texts[report.file], report.line,
+                                            texts[report.className], texts[report.item],
+                                            texts[report.description], texts[report.severity],
                                             std::move(report.text)));
     }
     clear();

@@ -48,8 +48,8 @@
 #include "semantic/JavaModifiers.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class AnonymousType;
@@ -317,10 +317,12 @@ public:
 
 private:
     friend class RuleVisitor;
+    struct Held;
+    Held& held();
     std::uint32_t keep(const std::string& text);
-    std::vector<RecordedReport> reports_;
-    std::vector<std::string> texts_;
-    std::unordered_map<std::string, std::uint32_t> textIndex_;
+    // Made at the first report: most rules report nothing in most files,
+    // and a batch holds one record per rule and file.
+    std::unique_ptr<Held> held_;
 };
 
 // While it lasts, the reports of the rules on the calling thread go into
