@@ -48,23 +48,24 @@ void RuleThreads::work() {
             return;
         seen = generation_;
         lock.unlock();
-        takeTasks();
+        while (takeTask()) {
+        }
         lock.lock();
         if (--busy_ == 0)
             done_.notify_all();
     }
 }
 
-void RuleThreads::takeTasks() {
-    for (;;) {
-        const std::size_t index = next_.fetch_add(1, std::memory_order_relaxed);
-        if (index >= tasks_)
-            return;
-        invoke_(task_, index);
-    }
+bool RuleThreads::takeTask() {
+    const std::size_t index = next_.fetch_add(1, std::memory_order_relaxed);
+    if (index >= tasks_)
+        return false;
+    invoke_(task_, index);
+    return true;
 }
 
-void RuleThreads::runTasks(std::size_t n, Invoke invoke, const void* task) {
+void RuleThreads::runTasks(std::size_t n, Invoke invoke, const void* task, Call call,
+                           const void* between) {
     if (n == 0)
         return;
     {
@@ -79,8 +80,20 @@ void RuleThreads::runTasks(std::size_t n, Invoke invoke, const void* task) {
         ++generation_;
     }
     wake_.notify_all();
-    takeTasks();
+    do {
+        if (call != nullptr)
+            call(between);
+    } while (takeTask());
     std::unique_lock<std::mutex> lock(mutex_);
+    if (call != nullptr) {
+        // Short waits, so that what the others finish is taken up soon.
+        constexpr std::chrono::microseconds pause(50);
+        while (!done_.wait_for(lock, pause, [&] { return busy_ == 0; })) {
+            lock.unlock();
+            call(between);
+            lock.lock();
+        }
+    }
     done_.wait(lock, [&] { return busy_ == 0; });
     task_ = nullptr;
 }

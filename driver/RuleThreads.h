@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -26,7 +27,13 @@ public:
     // ascending order; the task itself catches what it throws.
     template <class Task>
     void run(std::size_t n, const Task& task) {
-        runTasks(n, &invoke<Task>, &task);
+        runTasks(n, &invoke<Task>, &task, nullptr, nullptr);
+    }
+    // The same, and between() on the calling thread before each task it
+    // takes, then now and then until the other threads are done.
+    template <class Task, class Between>
+    void run(std::size_t n, const Task& task, const Between& between) {
+        runTasks(n, &invoke<Task>, &task, &call<Between>, &between);
     }
 
     // The threads the driver uses unless told otherwise: one per core, at
@@ -35,16 +42,21 @@ public:
 
 private:
     using Invoke = void (*)(const void* task, std::size_t index);
+    using Call = void (*)(const void* between);
     template <class Task>
     static void invoke(const void* task, std::size_t index) {
         (*static_cast<const Task*>(task))(index);
     }
-    void runTasks(std::size_t n, Invoke invoke, const void* task);
+    template <class Between>
+    static void call(const void* between) {
+        (*static_cast<const Between*>(between))();
+    }
+    void runTasks(std::size_t n, Invoke invoke, const void* task, Call call, const void* between);
 
     static void workOn(void* self);
     void work();
-    // Takes tasks until none is left.
-    void takeTasks();
+    // Takes the next task and runs it; false when none is left.
+    bool takeTask();
 
     std::vector<PlatformThread*> threads_;
     std::mutex mutex_;
