@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -462,11 +463,11 @@ bool RuleVisitor::isSuppressed() const {
     return suppressions_->isSuppressed(report);
 }
 
-// One report as warning made it, with the texts its lines show.
+// One report as warning made it.
 struct RuleReport {
     CountedRef<Message> message;
     JavaMessageStrategy* channel;
-    std::string messageText, file, line, item, cl, ed, sev;
+    std::string cl;
 };
 
 // What a report is made of, kept small: a rule's reports share their file,
@@ -486,13 +487,18 @@ RuleReport makeReport(JavaMessageStrategy* channel, std::string file, int line,
     CountedRef<Message> message(new JavaRuleMessage(false, std::move(file), line, className,
                                                     std::move(item), std::move(description),
                                                     std::move(severity), std::move(text)));
-    const std::string ruleClass = className;
-    return RuleReport{message, channel, field(*message, "message"), field(*message, "file"),
-                      field(*message, "line"), field(*message, "item"), ruleClass,
-                      // Fields a rule message does not have: the lines show
-                      // them empty.
-                      field(*message, "ed"), field(*message, "sev")};
+    return RuleReport{message, channel, std::move(className)};
 }
+
+// The texts a report's lines show, read from its message.
+struct ReportLines {
+    explicit ReportLines(const RuleReport& report)
+        : messageText(field(*report.message, "message")), file(field(*report.message, "file")),
+          line(field(*report.message, "line")), item(field(*report.message, "item")),
+          // Fields a rule message does not have: the lines show them empty.
+          ed(field(*report.message, "ed")), sev(field(*report.message, "sev")) {}
+    std::string messageText, file, line, item, ed, sev;
+};
 } // namespace
 
 namespace {
@@ -574,29 +580,30 @@ void RecordedReports::write() {
 }
 
 void RuleVisitor::writeReport(const RuleReport& report) {
-    const std::string& messageText = report.messageText;
-    const std::string& file = report.file;
-    const std::string& line = report.line;
-    const std::string& item = report.item;
+    // The lines are read only when some output shows them: at report level
+    // 1 without a results file the message goes to the channel as it is.
+    std::optional<ReportLines> lines;
     const std::string& cl = report.cl;
-    const std::string& ed = report.ed;
-    const std::string& sev = report.sev;
 
     const int level = verboseMode();
     if (level == 2) {
-        std::printf("message = [%s]\n", messageText.c_str());
-        std::printf("file = [%s]\n", file.c_str());
-        std::printf("line = [%s]\n", line.c_str());
+        lines.emplace(report);
+        std::printf("message = [%s]\n", lines->messageText.c_str());
+        std::printf("file = [%s]\n", lines->file.c_str());
+        std::printf("line = [%s]\n", lines->line.c_str());
         std::printf("cl = [%s]\n", cl.c_str());
-        std::printf("item = [%s]\n", item.c_str());
-        std::printf("ed = [%s]\n", ed.c_str());
-        std::printf("sev = [%s]\n", sev.c_str());
+        std::printf("item = [%s]\n", lines->item.c_str());
+        std::printf("ed = [%s]\n", lines->ed.c_str());
+        std::printf("sev = [%s]\n", lines->sev.c_str());
         std::fflush(stdout);
     }
 
     if (std::FILE* results = resultsFile()) {
-        std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", item.c_str(),
-                     messageText.c_str(), cl.c_str(), file.c_str(), line.c_str());
+        if (!lines)
+            lines.emplace(report);
+        std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", lines->item.c_str(),
+                     lines->messageText.c_str(), cl.c_str(), lines->file.c_str(),
+                     lines->line.c_str());
         // A host that ends without unloading the library loses nothing.
         if (std::fflush(results) != 0 || std::ferror(results))
             resultsWriteFailed();
