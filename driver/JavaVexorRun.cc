@@ -451,6 +451,7 @@ void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
         arguments.run = kept;
         RecordingReports recording(file.reports[r]);
         try {
+            AbandonedOnceBefore abandoned(stop, at);
             clearTooDeep();
             std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
             if (isRuleOn(*rule))

@@ -10,6 +10,7 @@
 #include "rules/SuppressList.h"
 #include "semantic/UserType.h"
 #include "support/Files.h"
+#include "support/SharedState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -207,7 +208,32 @@ void RuleVisitor::popClassName() {
         classNames_.pop_back();
 }
 
+namespace {
+// The walk of this thread is abandoned once *abandonEarliest <= abandonPlace.
+thread_local const std::atomic<std::size_t>* abandonEarliest = nullptr;
+thread_local std::size_t abandonPlace = 0;
+} // namespace
+
+AbandonedOnceBefore::AbandonedOnceBefore(const std::atomic<std::size_t>& earliest,
+                                         std::size_t place) {
+    abandonEarliest = &earliest;
+    abandonPlace = place;
+}
+
+AbandonedOnceBefore::~AbandonedOnceBefore() {
+    abandonEarliest = nullptr;
+}
+
+void RuleVisitor::goOnOrGiveUp() {
+    if (abandonEarliest != nullptr &&
+        abandonEarliest->load(std::memory_order_relaxed) <= abandonPlace)
+        throw SharedStateRefused();
+}
+
+// The visits below are met at every class, method and local variable, often
+// enough to give up an abandoned walk soon.
 void RuleVisitor::visitLocalClass(LocalClass* type) {
+    goOnOrGiveUp();
     if (!atDeclaration())
         return;
     ClassNameScope name(*this, type);
@@ -215,16 +241,19 @@ void RuleVisitor::visitLocalClass(LocalClass* type) {
 }
 
 void RuleVisitor::visitLocalInterface(LocalInterface* type) {
+    goOnOrGiveUp();
     if (atDeclaration())
         walkClassBody(type);
 }
 
 void RuleVisitor::visitAnonymousType(AnonymousType* type) {
+    goOnOrGiveUp();
     if (atDeclaration())
         walkClassBody(type);
 }
 
 void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
+    goOnOrGiveUp();
     // A callee walks nothing, wherever it stands; most methods met are
     // callees, so that is asked first.
     if (insideFunction() == 0 && atDeclaration())
@@ -232,6 +261,7 @@ void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
 }
 
 void RuleVisitor::visitVarDecl(VarDecl* variable) {
+    goOnOrGiveUp();
     if (atLocalVariableDeclaration())
         SearchVisitor::visitVarDecl(variable);
 }
