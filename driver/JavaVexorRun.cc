@@ -259,6 +259,22 @@ void addTotals(MetricTotals& to, const MetricTotals& from) {
 } // namespace
 
 void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportChannel) {
+    // The library's own rules, whose making, walking and ending show
+    // nothing but their reports, are checked side by side; at most one of
+    // them may keep state across files. The threads start first, so that
+    // they are ready by the time the files and the user library are.
+    std::unique_ptr<RuleThreads> threads;
+    const std::span<const BuiltinRule> rows = builtinRules();
+    const std::size_t ruleCount = rows.size();
+    const int threadCount = ruleThreadCount > 0 ? ruleThreadCount : RuleThreads::defaultCount();
+    if (!builtinRulesOff && threadCount > 1 && !builtinRulesReplaced() &&
+        std::count_if(rows.begin(), rows.end(),
+                      [](const BuiltinRule& row) { return row.keepsRunState; }) <= 1 &&
+        namingPatternsCompile(options.naming)) {
+        threads = std::make_unique<RuleThreads>(threadCount);
+        if (threads->count() < 2)
+            threads.reset();
+    }
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
     // What a rule keeps across the files of one run (rule 8's reported
@@ -278,21 +294,6 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
         steps.push_back({std::move(name), tree->root()});
     }
 
-    // The library's own rules, whose making, walking and ending show
-    // nothing but their reports, are checked side by side; at most one of
-    // them may keep state across files.
-    std::unique_ptr<RuleThreads> threads;
-    const std::span<const BuiltinRule> rows = builtinRules();
-    const std::size_t ruleCount = rows.size();
-    const int threadCount = ruleThreadCount > 0 ? ruleThreadCount : RuleThreads::defaultCount();
-    if (!builtinRulesOff && threadCount > 1 && !builtinRulesReplaced() &&
-        std::count_if(rows.begin(), rows.end(),
-                      [](const BuiltinRule& row) { return row.keepsRunState; }) <= 1 &&
-        namingPatternsCompile(options.naming)) {
-        threads = std::make_unique<RuleThreads>(threadCount);
-        if (threads->count() < 2)
-            threads.reset();
-    }
     // Without rule files, lookup failures or a user library, a file's user
     // rules show nothing, and its reports may follow the previous file's
     // while the threads go on.
