@@ -3,6 +3,7 @@
 #include "platform/Thread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace {
