@@ -20,6 +20,8 @@
 #include "support/version.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -187,18 +189,23 @@ void JavaVexor::addInputs(JavaParseEngine& engine) {
 }
 
 // The built-in rules of a batch of files, checked side by side on the
-// threads: one task per rule, which walks the files of the batch in order,
-// so that what a rule keeps from file to file is as in a one-thread check.
-// The trees and dictionaries are only read meanwhile; a rule that asks for
-// something to be made or changed stops there. The batch stands up to the
-// first file where any rule stopped, and in that file up to the first rule
-// that stopped: that rule is checked on this thread, where the change is
-// made, and a new batch goes on from the rule after it, since whatever
-// follows in one-thread order may depend on the change.
+// threads: one task per rule and file, handed out in one-thread order (file
+// by file, each in rule order), so that the threads walk the same few trees
+// at a time. The rule that keeps state across files is one task of its own
+// that checks the files in order, as a one-thread check would. The trees
+// and dictionaries are only read meanwhile; a rule that asks for something
+// to be made or changed stops there, and no check after it in one-thread
+// order is begun. The batch stands up to the first check that stopped: that
+// rule is checked on this thread, where the change is made, and a new batch
+// goes on from the rule after it, since whatever follows in one-thread order
+// may depend on the change. Between the checks it takes, this thread writes
+// the reports of the checks done so far, in one-thread order.
 struct RuleBatch {
     struct File {
         std::string name;
         Node* root;
+        // Its place among the steps of the check.
+        std::size_t step;
         // Per rule, in table order.
         std::vector<RecordedReports> reports;
         std::vector<MetricTotals> totals;
@@ -206,22 +213,26 @@ struct RuleBatch {
     std::vector<File> files;
     // The rule the first file begins with: the rules before it are done.
     std::size_t firstRule = 0;
-    // The first file with a rule to check again on one thread, and that
-    // rule; files.size() when none.
-    std::size_t stands = 0;
-    std::size_t standsInFile = 0;
     // The rule that keeps state across files; the number of rules when none.
     std::size_t runStateRule = 0;
     // What the rules keep across files, after each file of the batch.
     std::vector<RuleRunState> runStates;
+    // Per check (file * rules + rule): set once it has run to its end, after
+    // its reports, totals and run state are kept.
+    std::unique_ptr<std::atomic<bool>[]> done;
+    // The first check that stopped; files * rules when none did.
+    std::size_t stop = 0;
+    // Called on this thread between the checks it takes, and while it waits
+    // for the others.
+    std::function<void()> between;
 };
 
 namespace {
 
-// Files checked side by side before their reports are written: enough to
-// keep the threads busy, few enough that the trees every thread walks stay
-// in the caches (with 64, each rule's walk over the batch evicted the trees
-// the others were walking, and the threads spent twice the time).
+// Files checked side by side before their reports are written: enough that
+// the threads seldom wait for the batch's slowest check, few enough that
+// the reports held meanwhile add nothing to the run's peak memory (16 were
+// no faster).
 constexpr std::size_t batchFiles = 8;
 
 // The steps of the check in file order: a file without a tree, or one to
@@ -248,6 +259,22 @@ void addTotals(MetricTotals& to, const MetricTotals& from) {
 } // namespace
 
 void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportChannel) {
+    // The library's own rules, whose making, walking and ending show
+    // nothing but their reports, are checked side by side; at most one of
+    // them may keep state across files. The threads start first, so that
+    // they are ready by the time the files and the user library are.
+    std::unique_ptr<RuleThreads> threads;
+    const std::span<const BuiltinRule> rows = builtinRules();
+    const std::size_t ruleCount = rows.size();
+    const int threadCount = ruleThreadCount > 0 ? ruleThreadCount : RuleThreads::defaultCount();
+    if (!builtinRulesOff && threadCount > 1 && !builtinRulesReplaced() &&
+        std::count_if(rows.begin(), rows.end(),
+                      [](const BuiltinRule& row) { return row.keepsRunState; }) <= 1 &&
+        namingPatternsCompile(options.naming)) {
+        threads = std::make_unique<RuleThreads>(threadCount);
+        if (threads->count() < 2)
+            threads.reset();
+    }
     const int fileCount = engine.numFiles();
     const std::vector<std::string> classPathList = classPathEntries(engine);
     // What a rule keeps across the files of one run (rule 8's reported
@@ -267,24 +294,18 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
         steps.push_back({std::move(name), tree->root()});
     }
 
-    // The library's own rules, whose making, walking and ending show
-    // nothing but their reports, are checked side by side; at most one of
-    // them may keep state across files.
-    std::unique_ptr<RuleThreads> threads;
-    const std::span<const BuiltinRule> rows = builtinRules();
-    const int threadCount = ruleThreadCount > 0 ? ruleThreadCount : RuleThreads::defaultCount();
-    if (!builtinRulesOff && threadCount > 1 && !builtinRulesReplaced() &&
-        std::count_if(rows.begin(), rows.end(),
-                      [](const BuiltinRule& row) { return row.keepsRunState; }) <= 1 &&
-        namingPatternsCompile(options.naming)) {
-        threads = std::make_unique<RuleThreads>(threadCount);
-        if (threads->count() < 2)
-            threads.reset();
-    }
+    // Without rule files, lookup failures or a user library, a file's user
+    // rules show nothing, and its reports may follow the previous file's
+    // while the threads go on.
+    const bool userRulesIdle = enforcer.rules().empty() && RuleEnforcer::lookupFailures() == 0 &&
+                               userLibrary.entry() == nullptr;
 
     // The next step, and in it the first rule not yet checked.
     std::size_t at = 0;
     std::size_t fromRule = 0;
+    // Whether a check on this thread found the stack too short in the file
+    // under way.
+    bool fileTooDeep = false;
     while (at < steps.size()) {
         const FileStep& first = steps[at];
         if (first.root == nullptr) {
@@ -305,61 +326,97 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
 
         RuleBatch batch;
         batch.firstRule = fromRule;
-        std::size_t end = at;
-        while (end < steps.size() && batch.files.size() < batchFiles) {
-            if (steps[end].root != nullptr)
-                batch.files.push_back({steps[end].name, steps[end].root, {}, {}});
-            ++end;
+        for (std::size_t step = at; step < steps.size() && batch.files.size() < batchFiles;
+             ++step) {
+            if (steps[step].root != nullptr)
+                batch.files.push_back({steps[step].name, steps[step].root, step, {}, {}});
         }
+
+        // What is written so far, in one-thread order: each file's checks,
+        // then its end (its user rules), at file * (rules + 1) + rule.
+        const std::size_t slots = ruleCount + 1;
+        std::size_t written = fromRule;
+        // The steps before this one are told.
+        std::size_t nextStep = fromRule > 0 ? at + 1 : at;
+        std::vector<std::size_t> userRulesLater;
+        bool readOnly = true;
+        auto enterFile = [&](const RuleBatch::File& file) {
+            for (; nextStep < file.step; ++nextStep)
+                std::cerr << "** No parse tree **" << std::endl;
+            nextStep = file.step + 1;
+            if (verbosity >= 1)
+                std::cerr << "checking for rule violations in " << file.name << std::endl;
+            fileTooDeep = false;
+        };
+        auto writeUpTo = [&](std::size_t limit) {
+            for (; written < limit; ++written) {
+                const std::size_t f = written / slots;
+                const std::size_t r = written % slots;
+                RuleBatch::File& file = batch.files[f];
+                if (r < ruleCount) {
+                    if (!batch.done[f * ruleCount + r].load(std::memory_order_acquire))
+                        return;
+                    if (r == 0)
+                        enterFile(file);
+                    file.reports[r].write();
+                    addTotals(totals, file.totals[r]);
+                    if (r == batch.runStateRule)
+                        ruleRun = batch.runStates[f];
+                    continue;
+                }
+                if (readOnly) {
+                    // What the user rules would make waits for the end of
+                    // the phase; idle, they show nothing meanwhile.
+                    if (!userRulesIdle)
+                        return;
+                    userRulesLater.push_back(f);
+                } else {
+                    clearTooDeep();
+                    checkUserRules(file.name, file.root, reportChannel, userLibrary.entry());
+                    fileTooDeep = fileTooDeep || tooDeep();
+                }
+                if (fileTooDeep)
+                    reportTooDeep(file.name); // a check found the stack too short after all
+            }
+        };
+        const std::size_t batchEnd = batch.files.size() * slots;
+        batch.between = [&] { writeUpTo(batchEnd); };
+
         // Read at the first check, as the rules would, before any thread
         // asks.
         verboseMode();
         isRuleOn(std::string());
         checkBatch(batch, reportChannel, ruleRun, *threads);
+        readOnly = false;
+        for (std::size_t f : userRulesLater)
+            checkUserRules(batch.files[f].name, batch.files[f].root, reportChannel,
+                           userLibrary.entry());
 
-        // The files up to the rule that stopped, that rule on this thread,
-        // then a new batch from the rule after it.
-        std::size_t inBatch = 0;
-        for (; at < end; ++at) {
-            const FileStep& step = steps[at];
-            if (step.root == nullptr) {
-                std::cerr << "** No parse tree **" << std::endl;
-                continue;
-            }
-            const std::size_t begin = inBatch == 0 ? batch.firstRule : 0;
-            if (begin == 0) {
-                if (verbosity >= 1)
-                    std::cerr << "checking for rule violations in " << step.name << std::endl;
-                clearTooDeep();
-            }
-            const bool stopped = inBatch == batch.stands;
-            const std::size_t standing = stopped ? batch.standsInFile : rows.size();
-            RuleBatch::File& file = batch.files[inBatch];
-            if (!builtinRulesOff) {
-                for (std::size_t r = begin; r < standing; ++r) {
-                    file.reports[r].write();
-                    addTotals(totals, file.totals[r]);
-                }
-                if (batch.runStateRule >= begin && batch.runStateRule < standing)
-                    ruleRun = batch.runStates[inBatch];
-            }
-            if (stopped) {
-                checkBuiltinRules(step.name, step.root, reportChannel, ruleRun, standing,
-                                  standing + 1);
-                if (standing + 1 < rows.size()) {
-                    fromRule = standing + 1;
-                    break;
-                }
-            }
-            checkUserRules(step.name, step.root, reportChannel, userLibrary.entry());
-            if (tooDeep())
-                reportTooDeep(step.name); // a check found the stack too short after all
+        const std::size_t stopFile = batch.stop / ruleCount;
+        const std::size_t stopRule = batch.stop % ruleCount;
+        if (stopFile == batch.files.size()) {
+            writeUpTo(batchEnd);
+            at = batch.files.back().step + 1;
             fromRule = 0;
-            ++inBatch;
-            if (stopped) {
-                ++at;
-                break;
-            }
+            continue;
+        }
+        // The checks up to the one that stopped, that one on this thread,
+        // then a new batch from the rule after it.
+        writeUpTo(stopFile * slots + stopRule);
+        RuleBatch::File& file = batch.files[stopFile];
+        if (stopRule == 0)
+            enterFile(file);
+        clearTooDeep();
+        checkBuiltinRules(file.name, file.root, reportChannel, ruleRun, stopRule, stopRule + 1);
+        fileTooDeep = fileTooDeep || tooDeep();
+        ++written;
+        if (stopRule + 1 < ruleCount) {
+            at = file.step;
+            fromRule = stopRule + 1;
+        } else {
+            writeUpTo(written + 1);
+            at = file.step + 1;
+            fromRule = 0;
         }
     }
 }
@@ -367,51 +424,82 @@ void JavaVexor::checkFiles(JavaParseEngine& engine, JavaMessageStrategy& reportC
 void JavaVexor::checkBatch(RuleBatch& batch, JavaMessageStrategy& reportChannel,
                            const RuleRunState& ruleRun, RuleThreads& threads) {
     const std::span<const BuiltinRule> rows = builtinRules();
+    const std::size_t ruleCount = rows.size();
     const std::size_t files = batch.files.size();
     for (RuleBatch::File& file : batch.files) {
-        file.reports.resize(rows.size());
-        file.totals.resize(rows.size());
+        file.reports.resize(ruleCount);
+        file.totals.resize(ruleCount);
     }
     batch.runStates.assign(files, ruleRun);
-    std::vector<std::size_t> stopped(rows.size(), files);
-    {
-        ReadOnlySharedState readOnly;
-        threads.run(rows.size(), [&](std::size_t r) {
-            const BuiltinRule& row = rows[r];
-            RuleRunState kept = ruleRun;
-            for (std::size_t f = r < batch.firstRule ? 1 : 0; f < files; ++f) {
-                RuleBatch::File& file = batch.files[f];
-                RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
-                                        numericSeverity, options.naming};
-                arguments.run = row.keepsRunState ? &kept : nullptr;
-                RecordingReports recording(file.reports[r]);
-                try {
-                    clearTooDeep();
-                    std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
-                    if (isRuleOn(*rule))
-                        file.root->accept(*rule);
-                    if (row.addTotals != nullptr)
-                        row.addTotals(*rule, file.totals[r]);
-                    // A walk the stack cut short is told on the one-thread
-                    // check, where the driver hears of it.
-                    if (tooDeep())
-                        throw SharedStateRefused();
-                } catch (...) {
-                    // A change refused, or anything else: the one-thread
-                    // check meets it again where it arises.
-                    stopped[r] = f;
-                    return;
-                }
-                if (row.keepsRunState)
-                    batch.runStates[f] = kept;
-            }
-        });
-    }
-    batch.stands = *std::min_element(stopped.begin(), stopped.end());
-    batch.standsInFile = std::find(stopped.begin(), stopped.end(), batch.stands) - stopped.begin();
     batch.runStateRule = std::find_if(rows.begin(), rows.end(),
                                       [](const BuiltinRule& row) { return row.keepsRunState; }) -
                          rows.begin();
+    const std::size_t runStateRule = batch.runStateRule;
+    const bool chained = runStateRule < ruleCount;
+    const std::size_t end = files * ruleCount;
+    batch.done = std::make_unique<std::atomic<bool>[]>(end);
+
+    // A check is a rule over a file, at its place in one-thread order. The
+    // first one that stops ends the batch there.
+    std::atomic<std::size_t> stop{end};
+    auto check = [&](std::size_t at, RuleRunState* kept) {
+        const std::size_t f = at / ruleCount;
+        const std::size_t r = at % ruleCount;
+        const BuiltinRule& row = rows[r];
+        RuleBatch::File& file = batch.files[f];
+        RuleArguments arguments{file.name, reportChannel, options.globalSuppressions,
+                                numericSeverity, options.naming};
+        arguments.run = kept;
+        RecordingReports recording(file.reports[r]);
+        try {
+            AbandonedOnceBefore abandoned(stop, at);
+            clearTooDeep();
+            std::unique_ptr<RuleVisitor> rule = row.construct(arguments);
+            if (isRuleOn(*rule))
+                file.root->accept(*rule);
+            if (row.addTotals != nullptr)
+                row.addTotals(*rule, file.totals[r]);
+            // A walk the stack cut short is told on the one-thread check,
+            // where the driver hears of it.
+            if (tooDeep())
+                throw SharedStateRefused();
+            return true;
+        } catch (...) {
+            // A change refused, or anything else: the one-thread check
+            // meets it again where it arises.
+            std::size_t earliest = stop.load();
+            while (at < earliest && !stop.compare_exchange_weak(earliest, at)) {
+            }
+            return false;
+        }
+    };
+
+    // The rule that keeps state across files goes out first, as the task
+    // that checks it over every file.
+    const std::size_t first = batch.firstRule;
+    {
+        ReadOnlySharedState readOnly;
+        auto task = [&](std::size_t task) {
+            if (chained && task == 0) {
+                RuleRunState kept = ruleRun;
+                for (std::size_t f = runStateRule < first ? 1 : 0; f < files; ++f) {
+                    const std::size_t at = f * ruleCount + runStateRule;
+                    if (at > stop.load(std::memory_order_relaxed) || !check(at, &kept))
+                        return;
+                    batch.runStates[f] = kept;
+                    batch.done[at].store(true, std::memory_order_release);
+                }
+                return;
+            }
+            const std::size_t at = first + task - (chained ? 1 : 0);
+            if (chained && at % ruleCount == runStateRule)
+                return;
+            if (at < stop.load(std::memory_order_relaxed) && check(at, nullptr))
+                batch.done[at].store(true, std::memory_order_release);
+        };
+        threads.run(end - first + (chained ? 1 : 0), task, batch.between);
+    }
+    batch.stop = stop.load();
 }
 
 void JavaVexor::checkFile(const std::string& name, Node* root, JavaMessageStrategy& reportChannel,

@@ -30,10 +30,13 @@ StreamStrategy::~StreamStrategy() = default;
 void StreamStrategy::print(CountedRef<Message> message) {
     if (!stream_ || !message)
         return;
+    // The line and its end in one write: on an unbuffered stream such as
+    // standard error each write is a system call.
     std::string text = format(std::move(message));
+    text += '\n';
     errno = 0;
     stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
-    *stream_ << std::endl;
+    stream_->flush();
     noteFailure();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Thread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -47,46 +48,53 @@ void RuleThreads::work() {
         if (stopping_)
             return;
         seen = generation_;
-        ++busy_;
         lock.unlock();
-        const std::size_t ran = takeTasks();
+        while (takeTask()) {
+        }
         lock.lock();
-        --busy_;
-        finished_ += ran;
-        if (busy_ == 0 && finished_ == tasks_)
+        if (--busy_ == 0)
             done_.notify_all();
     }
 }
 
-std::size_t RuleThreads::takeTasks() {
-    std::size_t ran = 0;
-    for (;;) {
-        std::size_t index;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (next_ >= tasks_)
-                return ran;
-            index = next_++;
-        }
-        (*task_)(index);
-        ++ran;
-    }
+bool RuleThreads::takeTask() {
+    const std::size_t index = next_.fetch_add(1, std::memory_order_relaxed);
+    if (index >= tasks_)
+        return false;
+    invoke_(task_, index);
+    return true;
 }
 
-void RuleThreads::run(std::size_t n, const std::function<void(std::size_t)>& task) {
+void RuleThreads::runTasks(std::size_t n, Invoke invoke, const void* task, Call call,
+                           const void* between) {
+    if (n == 0)
+        return;
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return busy_ == 0; });
-        task_ = &task;
+        std::lock_guard<std::mutex> lock(mutex_);
+        invoke_ = invoke;
+        task_ = task;
         tasks_ = n;
-        next_ = 0;
-        finished_ = 0;
+        next_.store(0, std::memory_order_relaxed);
+        // Every thread checks in and out of each run, so none is left
+        // holding this run's task when the next one starts.
+        busy_ = static_cast<int>(threads_.size());
         ++generation_;
     }
     wake_.notify_all();
-    const std::size_t ran = takeTasks();
+    do {
+        if (call != nullptr)
+            call(between);
+    } while (takeTask());
     std::unique_lock<std::mutex> lock(mutex_);
-    finished_ += ran;
-    done_.wait(lock, [&] { return busy_ == 0 && finished_ == tasks_; });
+    if (call != nullptr) {
+        // Short waits, so that what the others finish is taken up soon.
+        constexpr std::chrono::microseconds pause(50);
+        while (!done_.wait_for(lock, pause, [&] { return busy_ == 0; })) {
+            lock.unlock();
+            call(between);
+            lock.lock();
+        }
+    }
+    done_.wait(lock, [&] { return busy_ == 0; });
     task_ = nullptr;
 }

@@ -10,9 +10,12 @@
 #include "rules/SuppressList.h"
 #include "semantic/UserType.h"
 #include "support/Files.h"
+#include "support/SharedState.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -205,7 +208,32 @@ void RuleVisitor::popClassName() {
         classNames_.pop_back();
 }
 
+namespace {
+// The walk of this thread is abandoned once *abandonEarliest <= abandonPlace.
+thread_local const std::atomic<std::size_t>* abandonEarliest = nullptr;
+thread_local std::size_t abandonPlace = 0;
+} // namespace
+
+AbandonedOnceBefore::AbandonedOnceBefore(const std::atomic<std::size_t>& earliest,
+                                         std::size_t place) {
+    abandonEarliest = &earliest;
+    abandonPlace = place;
+}
+
+AbandonedOnceBefore::~AbandonedOnceBefore() {
+    abandonEarliest = nullptr;
+}
+
+void RuleVisitor::goOnOrGiveUp() {
+    if (abandonEarliest != nullptr &&
+        abandonEarliest->load(std::memory_order_relaxed) <= abandonPlace)
+        throw SharedStateRefused();
+}
+
+// The visits below are met at every class, method and local variable, often
+// enough to give up an abandoned walk soon.
 void RuleVisitor::visitLocalClass(LocalClass* type) {
+    goOnOrGiveUp();
     if (!atDeclaration())
         return;
     ClassNameScope name(*this, type);
@@ -213,16 +241,19 @@ void RuleVisitor::visitLocalClass(LocalClass* type) {
 }
 
 void RuleVisitor::visitLocalInterface(LocalInterface* type) {
+    goOnOrGiveUp();
     if (atDeclaration())
         walkClassBody(type);
 }
 
 void RuleVisitor::visitAnonymousType(AnonymousType* type) {
+    goOnOrGiveUp();
     if (atDeclaration())
         walkClassBody(type);
 }
 
 void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
+    goOnOrGiveUp();
     // A callee walks nothing, wherever it stands; most methods met are
     // callees, so that is asked first.
     if (insideFunction() == 0 && atDeclaration())
@@ -230,6 +261,7 @@ void RuleVisitor::visitNamedFunctionDecl(NamedFunctionDecl* function) {
 }
 
 void RuleVisitor::visitVarDecl(VarDecl* variable) {
+    goOnOrGiveUp();
     if (atLocalVariableDeclaration())
         SearchVisitor::visitVarDecl(variable);
 }
@@ -461,11 +493,11 @@ bool RuleVisitor::isSuppressed() const {
     return suppressions_->isSuppressed(report);
 }
 
-// One report as warning made it, with the texts its lines show.
+// One report as warning made it.
 struct RuleReport {
     CountedRef<Message> message;
     JavaMessageStrategy* channel;
-    std::string messageText, file, line, item, cl, ed, sev;
+    std::string cl;
 };
 
 // What a report is made of, kept small: a rule's reports share their file,
@@ -485,37 +517,53 @@ RuleReport makeReport(JavaMessageStrategy* channel, std::string file, int line,
     CountedRef<Message> message(new JavaRuleMessage(false, std::move(file), line, className,
                                                     std::move(item), std::move(description),
                                                     std::move(severity), std::move(text)));
-    const std::string ruleClass = className;
-    return RuleReport{message, channel, field(*message, "message"), field(*message, "file"),
-                      field(*message, "line"), field(*message, "item"), ruleClass,
-                      // Fields a rule message does not have: the lines show
-                      // them empty.
-                      field(*message, "ed"), field(*message, "sev")};
+    return RuleReport{message, channel, std::move(className)};
 }
+
+// The texts a report's lines show, read from its message.
+struct ReportLines {
+    explicit ReportLines(const RuleReport& report)
+        : messageText(field(*report.message, "message")), file(field(*report.message, "file")),
+          line(field(*report.message, "line")), item(field(*report.message, "item")),
+          // Fields a rule message does not have: the lines show them empty.
+          ed(field(*report.message, "ed")), sev(field(*report.message, "sev")) {}
+    std::string messageText, file, line, item, ed, sev;
+};
 } // namespace
 
 namespace {
 thread_local RecordedReports* recording = nullptr;
 } // namespace
 
+struct RecordedReports::Held {
+    std::vector<RecordedReport> reports;
+    std::vector<std::string> texts;
+    std::unordered_map<std::string, std::uint32_t> textIndex;
+};
+
 RecordedReports::RecordedReports() = default;
 RecordedReports::~RecordedReports() = default;
 RecordedReports::RecordedReports(RecordedReports&&) noexcept = default;
 RecordedReports& RecordedReports::operator=(RecordedReports&&) noexcept = default;
 
+RecordedReports::Held& RecordedReports::held() {
+    if (!held_)
+        held_ = std::make_unique<Held>();
+    return *held_;
+}
+
 void RecordedReports::clear() {
-    reports_.clear();
-    texts_.clear();
-    textIndex_.clear();
+    held_.reset();
 }
 
 std::uint32_t RecordedReports::keep(const std::string& text) {
-    auto found = textIndex_.find(text);
-    if (found != textIndex_.end())
+    Held& held = this->held();
+    auto found = held.textIndex.find(text);
+    if (found != held.textIndex.end())
         return found->second;
-    const auto index = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back(text);
-    textIndex_.emplace(text, index);
+    const auto index = static_cast<std::uint32_t>(held.texts.size());
+    held.texts.push_back(text);
+    held.textIndex.emplace(text, index);
     return index;
 }
 
@@ -533,9 +581,15 @@ void RuleVisitor::warning(std::string text) {
 
     if (recording != nullptr) {
         RecordedReports& into = *recording;
-        into.reports_.push_back({channel_, currentLine(), into.keep(currentFile()),
-                                 into.keep(className()), into.keep(ruleNumber_),
-                                 into.keep(description_), into.keep(severity_), std::move(text)});
+        RecordedReport report{channel_,
+                              currentLine(),
+                              into.keep(currentFile()),
+                              into.keep(className()),
+                              into.keep(ruleNumber_),
+                              into.keep(description_),
+                              into.keep(severity_),
+                              std::move(text)};
+        into.held().reports.push_back(std::move(report));
         return;
     }
     writeReport(makeReport(channel_, currentFile(), currentLine(), className(), ruleNumber_,
@@ -543,39 +597,43 @@ void RuleVisitor::warning(std::string text) {
 }
 
 void RecordedReports::write() {
-    for (RecordedReport& report : reports_) {
-        RuleVisitor::writeReport(makeReport(report.channel, texts_[report.file], report.line,
-                                            texts_[report.className], texts_[report.item],
-                                            texts_[report.description], texts_[report.severity],
+    if (!held_)
+        return;
+    const std::vector<std::string>& texts = held_->texts;
+    for (RecordedReport& report : held_->reports) {
+        RuleVisitor::writeReport(makeReport(report.channel, texts[report.file], report.line,
+                                            texts[report.className], texts[report.item],
+                                            texts[report.description], texts[report.severity],
                                             std::move(report.text)));
     }
     clear();
 }
 
 void RuleVisitor::writeReport(const RuleReport& report) {
-    const std::string& messageText = report.messageText;
-    const std::string& file = report.file;
-    const std::string& line = report.line;
-    const std::string& item = report.item;
+    // The lines are read only when some output shows them: at report level
+    // 1 without a results file the message goes to the channel as it is.
+    std::optional<ReportLines> lines;
     const std::string& cl = report.cl;
-    const std::string& ed = report.ed;
-    const std::string& sev = report.sev;
 
     const int level = verboseMode();
     if (level == 2) {
-        std::printf("message = [%s]\n", messageText.c_str());
-        std::printf("file = [%s]\n", file.c_str());
-        std::printf("line = [%s]\n", line.c_str());
+        lines.emplace(report);
+        std::printf("message = [%s]\n", lines->messageText.c_str());
+        std::printf("file = [%s]\n", lines->file.c_str());
+        std::printf("line = [%s]\n", lines->line.c_str());
         std::printf("cl = [%s]\n", cl.c_str());
-        std::printf("item = [%s]\n", item.c_str());
-        std::printf("ed = [%s]\n", ed.c_str());
-        std::printf("sev = [%s]\n", sev.c_str());
+        std::printf("item = [%s]\n", lines->item.c_str());
+        std::printf("ed = [%s]\n", lines->ed.c_str());
+        std::printf("sev = [%s]\n", lines->sev.c_str());
         std::fflush(stdout);
     }
 
     if (std::FILE* results = resultsFile()) {
-        std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", item.c_str(),
-                     messageText.c_str(), cl.c_str(), file.c_str(), line.c_str());
+        if (!lines)
+            lines.emplace(report);
+        std::fprintf(results, "I:%s\nM:%s\nC:%s\nF:%s\nL:%s\nD:F\n", lines->item.c_str(),
+                     lines->messageText.c_str(), cl.c_str(), lines->file.c_str(),
+                     lines->line.c_str());
         // A host that ends without unloading the library loses nothing.
         if (std::fflush(results) != 0 || std::ferror(results))
             resultsWriteFailed();

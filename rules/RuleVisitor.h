@@ -47,9 +47,11 @@
 #include "frontend/WalkGuards.h"
 #include "semantic/JavaModifiers.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class AnonymousType;
@@ -268,6 +270,8 @@ protected:
     MemberOf memberOf(const AncestorWalk& walk) const;
 
 private:
+    // Throws when the walk on this thread is abandoned.
+    static void goOnOrGiveUp();
     friend class RecordedReports;
     // What warning does with a report made: writes it out.
     static void writeReport(const RuleReport& report);
@@ -317,10 +321,24 @@ public:
 
 private:
     friend class RuleVisitor;
+    struct Held;
+    Held& held();
     std::uint32_t keep(const std::string& text);
-    std::vector<RecordedReport> reports_;
-    std::vector<std::string> texts_;
-    std::unordered_map<std::string, std::uint32_t> textIndex_;
+    // Made at the first report: most rules report nothing in most files,
+    // and a batch holds one record per rule and file.
+    std::unique_ptr<Held> held_;
+};
+
+// While it lasts, a rule walking on the calling thread gives up its walk
+// (throwing SharedStateRefused) once `earliest` falls to or below `place`:
+// a check begun after one that stopped is not needed, and the threads wait
+// for it before that one is checked again.
+class AbandonedOnceBefore {
+public:
+    AbandonedOnceBefore(const std::atomic<std::size_t>& earliest, std::size_t place);
+    ~AbandonedOnceBefore();
+    AbandonedOnceBefore(const AbandonedOnceBefore&) = delete;
+    AbandonedOnceBefore& operator=(const AbandonedOnceBefore&) = delete;
 };
 
 // While it lasts, the reports of the rules on the calling thread go into

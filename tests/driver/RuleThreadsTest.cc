@@ -1,7 +1,8 @@
 // The built-in rules checked side by side: the threads run every task once,
 // the trees and dictionaries refuse every change while they do, and a run
 // over the corpus on several threads prints, reports and records exactly
-// what a run on one thread does, at report levels 1 and 2.
+// what a run on one thread does, at report levels 1 and 2, and with a user
+// rule beside the built-in ones.
 #include "driver/RuleThreads.h"
 #include "driver/JavaVexor.h"
 #include "driver/RulesOff.h"
@@ -85,7 +86,8 @@ protected:
         std::filesystem::current_path(LINTARA_SOURCE_DIR);
     }
 
-    Captured check(const char* folder, int threads, const char* level) {
+    Captured check(const char* folder, int threads, const char* level,
+                   const std::string& ruleFile = std::string()) {
         setRuleThreadCount(threads);
         resetRuleReporting();
         resetRulesOff();
@@ -99,6 +101,8 @@ protected:
         for (const std::string& root : readNonEmptyLines(base + "SOURCEROOTS"))
             classPath += ":" + base + root;
         std::vector<std::string> words = {"lintara", "-classpath", classPath, "-Zop", naming_};
+        if (!ruleFile.empty())
+            words.push_back(ruleFile);
         for (const std::string& file : readNonEmptyLines(base + "FILES"))
             words.push_back(base + file);
         std::vector<char*> argv;
@@ -146,6 +150,23 @@ TEST_F(RuleThreadsOverCorpus, ManyThreadsReportWhatOneThreadReports) {
             EXPECT_NE(one.results, "");
         }
     }
+}
+
+// A user rule reports on every file after the file's built-in rules, so the
+// reports of the rules checked side by side stop at each file's end until
+// the user rule has run there.
+TEST_F(RuleThreadsOverCorpus, WithAUserRuleManyThreadsReportWhatOneThreadReports) {
+    const std::string rule = LINTARA_SOURCE_DIR "/tests/data/userrules/noifs.rule";
+    const Captured one = check("junit-3.7", 1, "1", rule);
+    const Captured many = check("junit-3.7", 8, "1", rule);
+    EXPECT_TRUE(one.result);
+    EXPECT_EQ(many.result, one.result);
+    EXPECT_EQ(many.err, one.err);
+    EXPECT_EQ(many.out, one.out);
+    EXPECT_EQ(many.results, one.results);
+    // The user rule reported between the built-in rules' reports.
+    EXPECT_NE(one.err.find("Avoid if statements"), std::string::npos);
+    EXPECT_NE(one.results, "");
 }
 
 } // namespace
