@@ -4,22 +4,15 @@
 #include "semantic/LookupClient.h"
 #include "support/SharedState.h"
 
+#include <algorithm>
 #include <iostream>
+#include <new>
 
 namespace {
-// Chain cells come from the heap rather than the node pool, so that a
-// dictionary may be destroyed on either side of a pool reset.
-NodeLink* newLink(void* item, NodeLink* next) {
-    return ::new NodeLink(item, next);
-}
-
-void freeChain(NodeLink* link) {
-    while (link != nullptr) {
-        NodeLink* next = link->next;
-        ::delete link;
-        link = next;
-    }
-}
+// The first block holds a class's handful of members; later ones double, up
+// to a package's worth.
+const int firstCellBlock = 8;
+const int largestCellBlock = 256;
 
 bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
     size_t n = std::char_traits<char>::length(suffix);
@@ -49,12 +42,40 @@ bool Fileunit::entryEndsWith(const std::string& suffix) const {
 Dictionary::Dictionary(Identifier* name, const Fileunit& unit, int buckets)
     : name_(name), fileunit_(unit), mask_(roundUpToPowerOfTwo(buckets) - 1), buckets_(nullptr) {}
 
+// Chain cells come from the heap rather than the node pool, so that a
+// dictionary may be destroyed on either side of a pool reset. The cells of a
+// block follow its header.
+struct Dictionary::CellBlock {
+    CellBlock* next;
+    int used;
+    int capacity;
+
+    NodeLink* cells() { return reinterpret_cast<NodeLink*>(this + 1); }
+};
+
 Dictionary::~Dictionary() {
-    if (buckets_ != nullptr) {
-        for (int i = 0; i <= mask_; ++i)
-            freeChain(buckets_[i]);
-    }
     delete[] buckets_;
+    while (cells_ != nullptr) {
+        CellBlock* next = cells_->next;
+        ::operator delete(cells_);
+        cells_ = next;
+    }
+}
+
+NodeLink* Dictionary::newCell(void* item, NodeLink* next) {
+    static_assert(sizeof(CellBlock) % alignof(NodeLink) == 0);
+    if (cells_ == nullptr || cells_->used == cells_->capacity) {
+        int capacity =
+            cells_ == nullptr ? firstCellBlock : std::min(cells_->capacity * 2, largestCellBlock);
+        auto* block = static_cast<CellBlock*>(
+            ::operator new(sizeof(CellBlock) + capacity * sizeof(NodeLink)));
+        block->next = cells_;
+        block->used = 0;
+        block->capacity = capacity;
+        cells_ = block;
+    }
+    // NodeLink's own operator new is the node pool's; these cells are placed.
+    return ::new (cells_->cells() + cells_->used++) NodeLink(item, next);
 }
 
 bool Dictionary::lookup(const char16_t* text, LookupClient& client) {
@@ -92,7 +113,7 @@ void Dictionary::add(Node* node) {
     if (buckets_ == nullptr)
         buckets_ = new NodeLink*[mask_ + 1]();
     NodeLink*& head = buckets_[name->hash() & mask_];
-    head = newLink(node, head);
+    head = newCell(node, head);
 }
 
 void Dictionary::addBehind(Node* node) {
@@ -109,7 +130,7 @@ void Dictionary::addBehind(Node* node) {
         if (held != nullptr && held->getID() == name)
             behind = &(*link)->next;
     }
-    *behind = newLink(node, *behind);
+    *behind = newCell(node, *behind);
 }
 
 NodeLink* Dictionary::chainFor(Identifier* name) const {
@@ -131,10 +152,6 @@ LoadableImportDictionary::LoadableImportDictionary(ClassPathEngine* engine)
     : LoadableDictionary(engine, nullptr, Fileunit(), 256), links_(nullptr) {}
 
 LoadableImportDictionary::~LoadableImportDictionary() {
-    if (links_ != nullptr) {
-        for (int i = 0; i < bucketCount(); ++i)
-            freeChain(links_[i]);
-    }
     delete[] links_;
 }
 
@@ -176,7 +193,7 @@ void LoadableImportDictionary::linkPackage(PackageDecl* package) {
             links_ = new NodeLink*[bucketCount()]();
         for (int i = 0; i < bucketCount(); ++i) {
             if (NodeLink* chain = dictionary->bucket(i))
-                links_[i] = newLink(chain, links_[i]);
+                links_[i] = newCell(chain, links_[i]);
         }
     }
 }

@@ -88,12 +88,19 @@ protected:
     // Offers the entries of the chain named like the name; true when the
     // client stopped.
     static bool offerChain(NodeLink* chain, Identifier* name, LookupClient& client);
+    // A chain cell that lives as long as the dictionary. The cells come in
+    // blocks, so that a dictionary goes with a few frees and no walk of its
+    // chains.
+    NodeLink* newCell(void* item, NodeLink* next);
 
 private:
+    struct CellBlock;
+
     Identifier* name_;
     Fileunit fileunit_;
     int mask_;
     NodeLink** buckets_;
+    CellBlock* cells_ = nullptr;
 };
 
 // A dictionary filled once, on first use, from its class-path entry.
@@ -129,7 +136,8 @@ private:
 class LoadableImportDictionary : public LoadableDictionary {
 public:
     explicit LoadableImportDictionary(ClassPathEngine* engine);
-    // Frees the links, not the chains they point at.
+    // Frees the link buckets; the links are the dictionary's cells, and the
+    // chains they point at are the packages'.
     ~LoadableImportDictionary() override;
 
     using LoadableDictionary::lookup;
