@@ -55,6 +55,7 @@ struct Dictionary::CellBlock {
 
 Dictionary::~Dictionary() {
     delete[] buckets_;
+    delete[] slots_;
     while (cells_ != nullptr) {
         CellBlock* next = cells_->next;
         ::operator delete(cells_);
@@ -87,14 +88,13 @@ bool Dictionary::lookup(Identifier* name, LookupClient& client) {
 }
 
 void Dictionary::dump() {
-    if (buckets_ == nullptr)
-        return;
     for (int i = 0; i <= mask_; ++i) {
-        if (buckets_[i] == nullptr)
+        NodeLink* chain = bucket(i);
+        if (chain == nullptr)
             continue;
         std::cout << i << ": ";
-        for (NodeLink* link = buckets_[i]; link != nullptr; link = link->next) {
-            if (link != buckets_[i])
+        for (NodeLink* link = chain; link != nullptr; link = link->next) {
+            if (link != chain)
                 std::cout << ", ";
             Node* node = link->node();
             std::cout << (node ? node->getID() : nullptr);
@@ -108,12 +108,8 @@ void Dictionary::add(Node* node) {
     Identifier* name = node ? node->getID() : nullptr;
     if (name == nullptr)
         return;
-    // Most class-path dictionaries are never filled: the array comes with
-    // the first entry.
-    if (buckets_ == nullptr)
-        buckets_ = new NodeLink*[mask_ + 1]();
-    NodeLink*& head = buckets_[name->hash() & mask_];
-    head = newCell(node, head);
+    NodeLink*& first = head(name->hash() & mask_);
+    first = newCell(node, first);
 }
 
 void Dictionary::addBehind(Node* node) {
@@ -121,9 +117,7 @@ void Dictionary::addBehind(Node* node) {
     Identifier* name = node ? node->getID() : nullptr;
     if (name == nullptr)
         return;
-    if (buckets_ == nullptr)
-        buckets_ = new NodeLink*[mask_ + 1]();
-    NodeLink** at = &buckets_[name->hash() & mask_];
+    NodeLink** at = &head(name->hash() & mask_);
     NodeLink** behind = at;
     for (NodeLink** link = at; *link != nullptr; link = &(*link)->next) {
         Node* held = (*link)->node();
@@ -134,9 +128,89 @@ void Dictionary::addBehind(Node* node) {
 }
 
 NodeLink* Dictionary::chainFor(Identifier* name) const {
-    if (name == nullptr || buckets_ == nullptr)
+    if (name == nullptr)
         return nullptr;
-    return buckets_[name->hash() & mask_];
+    return bucket(name->hash() & mask_);
+}
+
+// A bucket in use and its head; bucket -1 marks a free slot.
+struct Dictionary::Slot {
+    int bucket;
+    NodeLink* head;
+};
+
+namespace {
+const int firstSlots = 16;
+// Up to this many bytes the whole bucket array costs no more than slots.
+const size_t smallBucketArray = firstSlots * 2 * sizeof(NodeLink*);
+} // namespace
+
+int Dictionary::slotOf(int i) const {
+    int at = i & slotMask_;
+    while (slots_[at].bucket != i && slots_[at].bucket >= 0)
+        at = (at + 1) & slotMask_;
+    return at;
+}
+
+NodeLink* Dictionary::sparseBucket(int i) const {
+    // A free slot's head is none.
+    return slots_ != nullptr ? slots_[slotOf(i)].head : nullptr;
+}
+
+NodeLink*& Dictionary::head(int i) {
+    if (buckets_ != nullptr)
+        return buckets_[i];
+    // Most class-path dictionaries are never filled: the heads come with the
+    // first entry.
+    if (slots_ == nullptr && (mask_ + 1) * sizeof(NodeLink*) <= smallBucketArray) {
+        buckets_ = new NodeLink*[mask_ + 1]();
+        return buckets_[i];
+    }
+    return sparseHead(i);
+}
+
+NodeLink*& Dictionary::sparseHead(int i) {
+    if (slots_ != nullptr) {
+        int at = slotOf(i);
+        if (slots_[at].bucket == i)
+            return slots_[at].head;
+    }
+    // A new bucket in use: the slots stay at most half full, and once they
+    // would take as much room as the whole array, the array takes over.
+    int capacity = slotMask_ + 1;
+    if ((slotsUsed_ + 1) * 2 > capacity) {
+        int grown = capacity == 0 ? firstSlots : capacity * 2;
+        if (static_cast<size_t>(grown) * sizeof(Slot) >= (mask_ + 1) * sizeof(NodeLink*)) {
+            auto* buckets = new NodeLink*[mask_ + 1]();
+            for (int at = 0; at < capacity; ++at) {
+                if (slots_[at].bucket >= 0)
+                    buckets[slots_[at].bucket] = slots_[at].head;
+            }
+            delete[] slots_;
+            slots_ = nullptr;
+            buckets_ = buckets;
+            return buckets_[i];
+        }
+        auto* slots = new Slot[grown];
+        for (int at = 0; at < grown; ++at)
+            slots[at] = Slot{-1, nullptr};
+        int mask = grown - 1;
+        for (int at = 0; at < capacity; ++at) {
+            if (slots_[at].bucket < 0)
+                continue;
+            int to = slots_[at].bucket & mask;
+            while (slots[to].bucket >= 0)
+                to = (to + 1) & mask;
+            slots[to] = slots_[at];
+        }
+        delete[] slots_;
+        slots_ = slots;
+        slotMask_ = mask;
+    }
+    int at = slotOf(i);
+    ++slotsUsed_;
+    slots_[at] = Slot{i, nullptr};
+    return slots_[at].head;
 }
 
 bool Dictionary::offerChain(NodeLink* chain, Identifier* name, LookupClient& client) {

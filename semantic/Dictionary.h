@@ -79,8 +79,8 @@ public:
     const Fileunit& fileunit() const { return fileunit_; }
     int bucketCount() const { return mask_ + 1; }
     // The chain of bucket i, most recently added first; i must be below the
-    // bucket count. Empty until the first add makes the bucket array.
-    NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : nullptr; }
+    // bucket count. Empty until the first add.
+    NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : sparseBucket(i); }
 
 protected:
     // The bucket chain a name falls in; none before the bucket array is made.
@@ -95,11 +95,25 @@ protected:
 
 private:
     struct CellBlock;
+    struct Slot;
+
+    // The slot of bucket i, or the free slot where it would go.
+    int slotOf(int i) const;
+    NodeLink* sparseBucket(int i) const;
+    // The head of bucket i, made empty when the bucket has none yet.
+    NodeLink*& head(int i);
+    NodeLink*& sparseHead(int i);
 
     Identifier* name_;
     Fileunit fileunit_;
     int mask_;
+    // The heads of every bucket, or none while the few buckets in use sit in
+    // a small open-addressed table of slots: a class file's dictionary has
+    // 1,024 buckets and most classes a few dozen members.
     NodeLink** buckets_;
+    Slot* slots_ = nullptr;
+    int slotMask_ = -1;
+    int slotsUsed_ = 0;
     CellBlock* cells_ = nullptr;
 };
 
