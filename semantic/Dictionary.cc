@@ -133,12 +133,6 @@ NodeLink* Dictionary::chainFor(Identifier* name) const {
     return bucket(name->hash() & mask_);
 }
 
-// A bucket in use and its head; bucket -1 marks a free slot.
-struct Dictionary::Slot {
-    int bucket;
-    NodeLink* head;
-};
-
 namespace {
 const int firstSlots = 16;
 // Up to this many bytes the whole bucket array costs no more than slots.
@@ -265,10 +259,8 @@ void LoadableImportDictionary::linkPackage(PackageDecl* package) {
             return;
         if (links_ == nullptr)
             links_ = new NodeLink*[bucketCount()]();
-        for (int i = 0; i < bucketCount(); ++i) {
-            if (NodeLink* chain = dictionary->bucket(i))
-                links_[i] = newCell(chain, links_[i]);
-        }
+        dictionary->forEachChain(
+            [this](int i, NodeLink* chain) { links_[i] = newCell(chain, links_[i]); });
     }
 }
 

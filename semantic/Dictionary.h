@@ -81,6 +81,10 @@ public:
     // The chain of bucket i, most recently added first; i must be below the
     // bucket count. Empty until the first add.
     NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : sparseBucket(i); }
+    // Calls visit(i, chain) for every bucket i that has a chain, in an order of
+    // its own: cheaper than asking every bucket of a dictionary that uses few.
+    template <class Visit>
+    void forEachChain(Visit visit) const;
 
 protected:
     // The bucket chain a name falls in; none before the bucket array is made.
@@ -95,7 +99,11 @@ protected:
 
 private:
     struct CellBlock;
-    struct Slot;
+    // A bucket in use and its head; bucket -1 marks a free slot.
+    struct Slot {
+        int bucket;
+        NodeLink* head;
+    };
 
     // The slot of bucket i, or the free slot where it would go.
     int slotOf(int i) const;
@@ -116,6 +124,21 @@ private:
     int slotsUsed_ = 0;
     CellBlock* cells_ = nullptr;
 };
+
+template <class Visit>
+void Dictionary::forEachChain(Visit visit) const {
+    if (buckets_ != nullptr) {
+        for (int i = 0; i <= mask_; ++i) {
+            if (buckets_[i] != nullptr)
+                visit(i, buckets_[i]);
+        }
+    } else if (slots_ != nullptr) {
+        for (int at = 0; at <= slotMask_; ++at) {
+            if (slots_[at].bucket >= 0)
+                visit(slots_[at].bucket, slots_[at].head);
+        }
+    }
+}
 
 // A dictionary filled once, on first use, from its class-path entry.
 class LoadableDictionary : public Dictionary {

@@ -92,6 +92,13 @@ TEST_F(Dictionaries, BucketsAnswerTheSameAtEveryFill) {
             ASSERT_EQ(chain, expected[b])
                 << row.buckets << " buckets, " << row.names << " names, bucket " << b;
         }
+        std::vector<NodeLink*> visited(row.buckets);
+        dictionary.forEachChain([&](int b, NodeLink* chain) {
+            EXPECT_EQ(visited[b], nullptr) << "bucket " << b << " twice";
+            visited[b] = chain;
+        });
+        for (int b = 0; b < row.buckets; ++b)
+            EXPECT_EQ(visited[b], dictionary.bucket(b)) << row.buckets << " buckets, bucket " << b;
         EXPECT_EQ(offered(dictionary, "member0"), (std::vector<Node*>{firsts[0], again}));
         EXPECT_EQ(offered(dictionary, ("member" + std::to_string(row.names - 1)).c_str()),
                   std::vector<Node*>{firsts.back()});
