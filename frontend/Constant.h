@@ -8,8 +8,10 @@
 
 #include <cstdint>
 
+// A literal's text comes from the string pool, which a reset clears.
 class ConstantNode : public Node {
 public:
+    LINTARA_NO_TEARDOWN_AT_RESET
     constexpr ConstantNode() = default;
     bool isA(int category) const override;
 };

@@ -17,6 +17,7 @@ class UserType;
 
 class Decl : public Node {
 public:
+    LINTARA_NO_TEARDOWN_AT_RESET
     explicit Decl(const SourceInfo& position) : position_(position) {}
 
     bool isA(int category) const override;
@@ -179,8 +180,11 @@ class PackageDecl : public NamedDecl {
 public:
     PackageDecl(PackageDecl* parent, Identifier* name, const SourceInfo& position = SourceInfo())
         : NamedDecl(name, position), parent_(parent) {}
-    // Deletes the dictionaries of its list: a package owns them.
+    // Deletes the dictionaries of its list: a package owns them, so a reset
+    // runs this too.
     ~PackageDecl() override;
+    using Node::operator new;
+    using Node::operator delete;
     int kind() const override { return NodeKind::PackageDecl; }
     void accept(Visitor& v) override { v.visitPackageDecl(this); }
 

@@ -10,6 +10,7 @@ class ConstructorDecl;
 
 class ExprNode : public Node {
 public:
+    LINTARA_NO_TEARDOWN_AT_RESET
     bool isA(int category) const override;
 };
 

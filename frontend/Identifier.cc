@@ -4,8 +4,10 @@
 #include "frontend/WideText.h"
 #include "support/SharedState.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -55,8 +57,9 @@ int Identifier::hashOf(const char16_t* text, size_t* length) {
     return static_cast<int>(high * 256 + low);
 }
 
-Identifier::Identifier(int hash, const char16_t* text, size_t length, Identifier* next)
-    : hash_(hash), text_(new char16_t[length + 1]), simpleName_(nullptr), next_(next) {
+Identifier::Identifier(int hash, char16_t* storage, const char16_t* text, size_t length,
+                       Identifier* next)
+    : hash_(hash), text_(storage), simpleName_(nullptr), next_(next) {
     std::memcpy(text_, text, (length + 1) * sizeof(char16_t));
     simpleName_ = text_;
     // The last '$' at position 1 or later; a leading one is part of the name.
@@ -68,9 +71,8 @@ Identifier::Identifier(int hash, const char16_t* text, size_t length, Identifier
     }
 }
 
-Identifier::~Identifier() {
-    delete[] text_;
-}
+// The text lives in the table's storage and goes with it.
+Identifier::~Identifier() = default;
 
 Identifier* Identifier::intern(const char16_t* text) {
     return IdentifierTable::instance().intern(text);
@@ -106,15 +108,46 @@ IdentifierTable& IdentifierTable::instance() {
     return table;
 }
 
-IdentifierTable::IdentifierTable(int requestedBuckets) {
-    int count = roundUpToPowerOfTwo(requestedBuckets);
-    mask_ = count - 1;
-    buckets_ = new Identifier*[count]();
+namespace {
+const int largestBucketCount = 1 << 16;
 }
+
+// The bucket arrays come as zeroed pages (see takeZeroedPages).
+Identifier** IdentifierTable::newBuckets(int count) {
+    return static_cast<Identifier**>(takeZeroedPages(count * sizeof(Identifier*)));
+}
+
+void IdentifierTable::deleteBuckets() {
+    returnPages(buckets_, (mask_ + 1) * sizeof(Identifier*));
+}
+
+IdentifierTable::IdentifierTable(int requestedBuckets)
+    : initialBuckets_(roundUpToPowerOfTwo(requestedBuckets)), mask_(initialBuckets_ - 1),
+      buckets_(newBuckets(initialBuckets_)) {}
 
 IdentifierTable::~IdentifierTable() {
     reset();
-    delete[] buckets_;
+    deleteBuckets();
+}
+
+void IdentifierTable::grow() {
+    int count = std::min((mask_ + 1) * 4, largestBucketCount);
+    Identifier** buckets = newBuckets(count);
+    int mask = count - 1;
+    // The order within a chain is nobody's concern: a text is in one chain
+    // at most once.
+    for (int i = 0; i <= mask_; ++i) {
+        for (Identifier* id = buckets_[i]; id != nullptr;) {
+            Identifier* next = id->next_;
+            Identifier*& head = buckets[id->hash_ & mask];
+            id->next_ = head;
+            head = id;
+            id = next;
+        }
+    }
+    deleteBuckets();
+    buckets_ = buckets;
+    mask_ = mask;
 }
 
 Identifier* IdentifierTable::intern(const char16_t* text) {
@@ -128,16 +161,26 @@ Identifier* IdentifierTable::intern(const char16_t* text) {
             return id;
     }
     sharedStateChanges();
-    bucket = new Identifier(hash, text, length, bucket);
-    return bucket;
+    static_assert(alignof(Identifier) <= 8 && sizeof(Identifier) % alignof(char16_t) == 0);
+    void* block = storage_.allocate(sizeof(Identifier) + (length + 1) * sizeof(char16_t));
+    auto* storage = reinterpret_cast<char16_t*>(static_cast<char*>(block) + sizeof(Identifier));
+    bucket = new (block) Identifier(hash, storage, text, length, bucket);
+    Identifier* id = bucket;
+    if (++count_ > mask_ + 1 && mask_ + 1 < largestBucketCount)
+        grow();
+    return id;
 }
 
 void IdentifierTable::reset() {
-    for (int i = 0; i <= mask_; ++i) {
-        while (buckets_[i] != nullptr) {
-            Identifier* id = buckets_[i];
-            buckets_[i] = id->next_;
-            delete id;
-        }
+    // Nothing to destroy one by one: an identifier holds nothing but its
+    // place in the storage.
+    if (mask_ + 1 != initialBuckets_) {
+        deleteBuckets();
+        buckets_ = newBuckets(initialBuckets_);
+        mask_ = initialBuckets_ - 1;
+    } else {
+        std::fill(buckets_, buckets_ + initialBuckets_, nullptr);
     }
+    count_ = 0;
+    storage_.releaseAll();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frontend/WideText.h"
+#include "support/Binmem.h"
 #include "support/SharedResource.h"
 
 #include <ostream>
@@ -35,7 +36,9 @@ public:
 
 private:
     friend class IdentifierTable;
-    Identifier(int hash, const char16_t* text, size_t length, Identifier* next);
+    // Copies length + 1 characters of the text into the storage, which the
+    // table provides and frees.
+    Identifier(int hash, char16_t* storage, const char16_t* text, size_t length, Identifier* next);
 
     int hash_;
     char16_t* text_;
@@ -49,21 +52,30 @@ std::ostream& operator<<(std::ostream& out, const Identifier& id);
 std::ostream& operator<<(std::ostream& out, const Identifier* id);
 
 // The process-wide table behind Identifier::intern, shared by successive
-// parse engines: the last user to leave deletes every identifier.
+// parse engines: the last user to leave deletes every identifier. The
+// identifiers and their texts are carved from blocks that go all at once.
 class IdentifierTable : public SharedResource {
 public:
     static IdentifierTable& instance();
 
     Identifier* intern(const char16_t* text);
-    // Deletes every identifier; the buckets stay, empty.
+    // Deletes every identifier; the buckets stay, empty, as many as at first.
     void reset() override;
     ~IdentifierTable() override;
 
+    // Grows fourfold as the names outnumber the buckets, up to the 65,536 a
+    // 16-bit hash can tell apart.
     int bucketCount() const { return mask_ + 1; }
 
 private:
     explicit IdentifierTable(int requestedBuckets);
+    void grow();
+    static Identifier** newBuckets(int count);
+    void deleteBuckets();
 
+    int initialBuckets_;
     int mask_;
+    int count_ = 0;
     Identifier** buckets_;
+    PageArena storage_;
 };

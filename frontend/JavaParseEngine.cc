@@ -139,11 +139,12 @@ void JavaParseEngine::indexNames(size_t index, ParseTree* tree) {
     };
     for (NodeList* cell = asNodeList(tree->root()); cell != nullptr; cell = cell->next())
         note(cell->item());
+    // The order does not matter: every name of the tree notes the same index.
     if (Dictionary* classes = tree->userClasses()) {
-        for (int i = 0; i < classes->bucketCount(); ++i) {
-            for (NodeLink* link = classes->bucket(i); link != nullptr; link = link->next)
+        classes->forEachChain([&](int, NodeLink* chain) {
+            for (NodeLink* link = chain; link != nullptr; link = link->next)
                 note(link->node());
-        }
+        });
     }
 }
 

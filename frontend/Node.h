@@ -202,5 +202,17 @@ public:
     static void operator delete(void* p) { NodePool::instance().releaseNode(p); }
 };
 
+// Inside the classes of nodes whose destructors free nothing but blocks of
+// the pools (their subclasses' too, unless those bring back Node's operator
+// new and delete): a reset drops such nodes with their chunks, so the pool
+// neither remembers them nor runs their destructors.
+#define LINTARA_NO_TEARDOWN_AT_RESET                                                               \
+    static void* operator new(size_t n) {                                                          \
+        return NodePool::instance().allocate(n);                                                   \
+    }                                                                                              \
+    static void operator delete(void* p) {                                                         \
+        NodePool::instance().release(p);                                                           \
+    }
+
 // 1 for n up to 1; else the smallest power of two not below n.
 int roundUpToPowerOfTwo(int n);

@@ -13,6 +13,7 @@ class ReferenceType;
 template <class Cell, class Item>
 class ListNode : public Node {
 public:
+    LINTARA_NO_TEARDOWN_AT_RESET
     ListNode(Item* item, Cell* next) : item_(item), next_(next) {}
 
     Item* item() const { return item_; }

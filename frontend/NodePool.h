@@ -20,9 +20,10 @@ public:
     void* allocate(size_t n);
     void release(void* p);
 
-    // A block for a syntax-tree node. The pool remembers it, so that a reset
-    // can run the destructor of every node still alive and free what the
-    // nodes hold on the general heap (file names of positions, texts).
+    // A block for a syntax-tree node that holds memory outside the pools
+    // (class members, dictionaries, javadoc texts). The pool remembers it, so
+    // that a reset can run the destructor of every such node still alive;
+    // other nodes take plain blocks (see LINTARA_NO_TEARDOWN_AT_RESET).
     void* allocateNode(size_t n);
     void releaseNode(void* p);
 

@@ -12,8 +12,10 @@ class FinallyStmt;
 class ParmDecl;
 class ReferenceType;
 
+// The label chains of labelled statements come from the node pool.
 class Stmt : public Node {
 public:
+    LINTARA_NO_TEARDOWN_AT_RESET
     explicit Stmt(const SourceInfo& position) : position_(position) {}
     bool isA(int category) const override;
 

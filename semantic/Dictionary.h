@@ -79,8 +79,14 @@ public:
     const Fileunit& fileunit() const { return fileunit_; }
     int bucketCount() const { return mask_ + 1; }
     // The chain of bucket i, most recently added first; i must be below the
-    // bucket count. Empty until the first add makes the bucket array.
-    virtual NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : nullptr; }
+    // bucket count. Empty until the first add.
+    virtual NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : sparseBucket(i); }
+    // Calls visit(i, chain) for every bucket i that has a chain, in an order of
+    // its own: cheaper than asking every bucket of a dictionary that uses few.
+    // It reads the chains the dictionary keeps itself: a class-file
+    // dictionary keeps its members apart and is read through bucket().
+    template <class Visit>
+    void forEachChain(Visit visit) const;
 
 protected:
     // The bucket chain a name falls in; none before the bucket array is made.
@@ -88,13 +94,53 @@ protected:
     // Offers the entries of the chain named like the name; true when the
     // client stopped.
     static bool offerChain(NodeLink* chain, Identifier* name, LookupClient& client);
+    // A chain cell that lives as long as the dictionary. The cells come in
+    // blocks, so that a dictionary goes with a few frees and no walk of its
+    // chains.
+    NodeLink* newCell(void* item, NodeLink* next);
 
 private:
+    struct CellBlock;
+    // A bucket in use and its head; bucket -1 marks a free slot.
+    struct Slot {
+        int bucket;
+        NodeLink* head;
+    };
+
+    // The slot of bucket i, or the free slot where it would go.
+    int slotOf(int i) const;
+    NodeLink* sparseBucket(int i) const;
+    // The head of bucket i, made empty when the bucket has none yet.
+    NodeLink*& head(int i);
+    NodeLink*& sparseHead(int i);
+
     Identifier* name_;
     Fileunit fileunit_;
     int mask_;
+    // The heads of every bucket, or none while the few buckets in use sit in
+    // a small open-addressed table of slots: a class file's dictionary has
+    // 1,024 buckets and most classes a few dozen members.
     NodeLink** buckets_;
+    Slot* slots_ = nullptr;
+    int slotMask_ = -1;
+    int slotsUsed_ = 0;
+    CellBlock* cells_ = nullptr;
 };
+
+template <class Visit>
+void Dictionary::forEachChain(Visit visit) const {
+    if (buckets_ != nullptr) {
+        for (int i = 0; i <= mask_; ++i) {
+            if (buckets_[i] != nullptr)
+                visit(i, buckets_[i]);
+        }
+    } else if (slots_ != nullptr) {
+        for (int at = 0; at <= slotMask_; ++at) {
+            if (slots_[at].bucket >= 0)
+                visit(slots_[at].bucket, slots_[at].head);
+        }
+    }
+}
 
 // A dictionary filled once, on first use, from its class-path entry.
 class LoadableDictionary : public Dictionary {
@@ -129,7 +175,8 @@ private:
 class LoadableImportDictionary : public LoadableDictionary {
 public:
     explicit LoadableImportDictionary(ClassPathEngine* engine);
-    // Frees the links, not the chains they point at.
+    // Frees the link buckets; the links are the dictionary's cells, and the
+    // chains they point at are the packages'.
     ~LoadableImportDictionary() override;
 
     using LoadableDictionary::lookup;

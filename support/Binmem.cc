@@ -1,5 +1,6 @@
 #include "support/Binmem.h"
 
+#include "platform/PageMemory.h"
 #include "support/Poison.h"
 
 #include <cstdint>
@@ -18,10 +19,73 @@ void* systemAllocate(size_t n) {
     return p;
 }
 
+// A run of pages holds several chunks of a node pool; the pages a run never
+// reaches cost no memory. Sanitizer builds take every block on its own.
+#ifdef LINTARA_ASAN
+const size_t regionSize = 0;
+#else
+const size_t regionSize = size_t(1) << 20;
+#endif
+
 void*& linkOf(void* block) {
     return *static_cast<void**>(block);
 }
 } // namespace
+
+void* takeZeroedPages(size_t n) {
+#ifdef LINTARA_ASAN
+    void* p = std::calloc(1, n);
+#else
+    void* p = platformMapPages(n);
+#endif
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return p;
+}
+
+void returnPages(void* p, size_t n) {
+#ifdef LINTARA_ASAN
+    (void)n;
+    std::free(p);
+#else
+    platformUnmapPages(p, n);
+#endif
+}
+
+struct PageArena::Region {
+    Region* next;
+    size_t size;
+};
+
+PageArena::~PageArena() {
+    releaseAll();
+}
+
+void* PageArena::allocate(size_t n) {
+    n = (n + 7) & ~static_cast<size_t>(7);
+    if (static_cast<size_t>(end_ - cursor_) < n) {
+        size_t size = sizeof(Region) + n < regionSize ? regionSize : sizeof(Region) + n;
+        auto* region = static_cast<Region*>(takeZeroedPages(size));
+        region->size = size;
+        region->next = regions_;
+        regions_ = region;
+        cursor_ = reinterpret_cast<char*>(region + 1);
+        end_ = reinterpret_cast<char*>(region) + size;
+    }
+    char* block = cursor_;
+    cursor_ += n;
+    return block;
+}
+
+void PageArena::releaseAll() {
+    while (regions_ != nullptr) {
+        Region* next = regions_->next;
+        returnPages(regions_, regions_->size);
+        regions_ = next;
+    }
+    cursor_ = nullptr;
+    end_ = nullptr;
+}
 
 // Requests above the last class: a system block kept on a list so that reset
 // frees it too. Its size word sits just before the caller's address, as for
@@ -59,7 +123,7 @@ void* Binmem::carve(size_t cls) {
             }
         }
         size_t total = static_cast<size_t>(chunkSize_) + headerSize;
-        char* chunk = static_cast<char*>(systemAllocate(total));
+        char* chunk = static_cast<char*>(pages_.allocate(total));
         linkOf(chunk) = chunks_;
         chunks_ = chunk;
         cursor_ = chunk + headerSize;
@@ -122,13 +186,16 @@ void Binmem::free(void* p) {
 }
 
 void Binmem::reset() {
+#ifdef LINTARA_ASAN
     while (chunks_ != nullptr) {
         void* next = linkOf(chunks_);
         // The chunk was poisoned piecewise; the system wants it whole.
         unpoisonMemory(chunks_, static_cast<size_t>(chunkSize_) + headerSize);
-        std::free(chunks_);
         chunks_ = next;
     }
+#endif
+    chunks_ = nullptr;
+    pages_.releaseAll();
     while (large_ != nullptr) {
         LargeBlock* next = large_->next;
         std::free(large_);

@@ -1,5 +1,6 @@
 // Speed of the lexer alone and of the whole parser (tree, names, symbol
-// table) over the shared corpus, in source lines per second.
+// table) over the shared corpus, in source lines per second, and of
+// interning names.
 #include "driver/Strategies.h"
 #include "frontend/JavaLexer.h"
 #include "frontend/JavaParser.h"
@@ -143,6 +144,26 @@ void BM_ParseCorpus(benchmark::State& state) {
         benchmark::Counter(double(corpusLines()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ParseCorpus)->Unit(benchmark::kMillisecond);
+
+// Interning as class files and sources do it: each name made once, then met
+// again many times; the last release empties the table each round.
+void BM_InternNames(benchmark::State& state) {
+    std::vector<std::u16string> names;
+    for (int i = 0; i < state.range(0); ++i) {
+        std::string name = "pkg/Type" + std::to_string(i) + "$member";
+        names.emplace_back(name.begin(), name.end());
+    }
+    for (auto _ : state) {
+        IdentifierTable::instance().addUser();
+        for (int round = 0; round < 4; ++round) {
+            for (const std::u16string& name : names)
+                benchmark::DoNotOptimize(Identifier::intern(name.c_str()));
+        }
+        IdentifierTable::instance().removeUser();
+    }
+    state.SetItemsProcessed(state.iterations() * 4 * state.range(0));
+}
+BENCHMARK(BM_InternNames)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,27 @@ TEST(Identifier, HashCheckValues) {
         EXPECT_EQ(Identifier::intern(c.text.c_str())->hash(), c.hash);
     }
     EXPECT_EQ(IdentifierTable::instance().bucketCount(), 2048);
+}
+
+// Far more names than the first buckets: the table grows, every name keeps
+// its one identifier and its texts, and the last release starts it afresh.
+TEST(Identifier, ManyNamesKeepTheirIdentity) {
+    IdentifierTable& table = IdentifierTable::instance();
+    table.addUser();
+    std::vector<Identifier*> ids;
+    for (int i = 0; i < 20000; ++i)
+        ids.push_back(Identifier::intern("Outer$name" + std::to_string(i)));
+    EXPECT_GT(table.bucketCount(), 2048);
+    for (int i = 0; i < 20000; i += 7) {
+        std::string name = "name" + std::to_string(i);
+        ASSERT_EQ(Identifier::intern("Outer$" + name), ids[i]) << i;
+        EXPECT_EQ(std::u16string(ids[i]->simpleName()), std::u16string(name.begin(), name.end()));
+    }
+    table.removeUser();
+    EXPECT_EQ(table.bucketCount(), 2048);
+    table.addUser();
+    EXPECT_EQ(std::u16string(Identifier::intern("Outer$name3")->simpleName()), u"name3");
+    table.removeUser();
 }
 
 TEST(Identifier, LastReleaseEmptiesTheTableAndItWorksAgain) {

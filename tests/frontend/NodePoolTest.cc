@@ -145,6 +145,25 @@ TEST(NodePool, LiteralTextsGoBackToTheStringPool) {
     EXPECT_TRUE(freed(second));
 }
 
+// Statements, expressions, lists, literals and most declarations hold
+// nothing outside the pools: deleting one returns its block for the next node
+// of its size, and a reset drops the rest with their chunks.
+TEST(NodePool, NodesThatHoldNothingElseGoWithTheirChunks) {
+    acquire();
+    auto* dropped = new CompoundStmt(nullptr, SourceInfo("A.java", 1));
+    delete dropped;
+    auto* again = new CompoundStmt(nullptr, SourceInfo("A.java", 2));
+    EXPECT_EQ(static_cast<void*>(again), static_cast<void*>(dropped));
+    auto* literal = new StringConstant(u"\"kept until the reset\"", nullptr);
+    const char16_t* text = literal->text();
+    Node* kept[] = {again, new CompoundExpr(literal, nullptr), new NodeList(again), literal,
+                    new VarDecl(Identifier::intern("v"), IntType::theInt, SourceInfo("A.java", 3))};
+    release();
+    for (Node* node : kept)
+        EXPECT_TRUE(freed(node)) << node;
+    EXPECT_TRUE(freed(text));
+}
+
 TEST(NodePool, PlainBlocksAreReusedAndDroppedByTheReset) {
     acquire();
     NodePool& pool = NodePool::instance();

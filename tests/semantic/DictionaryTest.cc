@@ -4,6 +4,7 @@
 
 #include "SemanticFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -57,6 +58,51 @@ TEST_F(Dictionaries, NodesGoToTheBucketOfTheirNamesHash) {
                 found = found || link->node() == f;
             EXPECT_EQ(found, b == home) << f->getID() << " in bucket " << b;
         }
+    }
+}
+
+// A dictionary of many buckets keeps the few in use apart until they are
+// many: every bucket and every lookup answer the same as the whole array
+// would, across the change from one to the other.
+TEST_F(Dictionaries, BucketsAnswerTheSameAtEveryFill) {
+    struct {
+        int buckets;
+        int names;
+    } rows[] = {{8, 30}, {256, 10}, {256, 33}, {256, 300}, {1024, 40}, {1024, 129}, {1024, 3000}};
+    for (const auto& row : rows) {
+        Dictionary dictionary(nullptr, Fileunit(), row.buckets);
+        std::vector<std::vector<Node*>> expected(row.buckets);
+        std::vector<FieldDecl*> firsts;
+        for (int n = 0; n < row.names; ++n) {
+            FieldDecl* f = field(("member" + std::to_string(n)).c_str());
+            dictionary.add(f);
+            firsts.push_back(f);
+            auto& chain = expected[f->getID()->hash() & (row.buckets - 1)];
+            chain.insert(chain.begin(), f);
+        }
+        // A second entry of a name, behind the first.
+        FieldDecl* again = field("member0");
+        dictionary.addBehind(again);
+        auto& home = expected[again->getID()->hash() & (row.buckets - 1)];
+        home.insert(std::find(home.begin(), home.end(), firsts[0]) + 1, again);
+        for (int b = 0; b < row.buckets; ++b) {
+            std::vector<Node*> chain;
+            for (NodeLink* link = dictionary.bucket(b); link != nullptr; link = link->next)
+                chain.push_back(link->node());
+            ASSERT_EQ(chain, expected[b])
+                << row.buckets << " buckets, " << row.names << " names, bucket " << b;
+        }
+        std::vector<NodeLink*> visited(row.buckets);
+        dictionary.forEachChain([&](int b, NodeLink* chain) {
+            EXPECT_EQ(visited[b], nullptr) << "bucket " << b << " twice";
+            visited[b] = chain;
+        });
+        for (int b = 0; b < row.buckets; ++b)
+            EXPECT_EQ(visited[b], dictionary.bucket(b)) << row.buckets << " buckets, bucket " << b;
+        EXPECT_EQ(offered(dictionary, "member0"), (std::vector<Node*>{firsts[0], again}));
+        EXPECT_EQ(offered(dictionary, ("member" + std::to_string(row.names - 1)).c_str()),
+                  std::vector<Node*>{firsts.back()});
+        EXPECT_TRUE(offered(dictionary, "absent").empty());
     }
 }
 
