@@ -290,8 +290,6 @@ bool ClassFileDictionary::readClassFile() {
         return false;
     }
 
-    std::vector<Node*> members;
-    members.reserve(std::size_t(file.methodCount() + file.fieldCount()));
     for (int i = 0; i < file.methodCount(); ++i) {
         const char* name = file.method(i)->name();
         // The class initializer is no member.
@@ -311,12 +309,10 @@ bool ClassFileDictionary::readClassFile() {
         } else {
             id = GlobalDictionary::internText(name);
         }
-        members.push_back(new ClassFileMethodDecl(id, i, this));
+        add(new ClassFileMethodDecl(id, i, this));
     }
     for (int i = 0; i < file.fieldCount(); ++i)
-        members.push_back(
-            new ClassFileFieldDecl(GlobalDictionary::internText(file.field(i)->name()), i, this));
-    enter(members);
+        add(new ClassFileFieldDecl(GlobalDictionary::internText(file.field(i)->name()), i, this));
 
     if (const char* super = file.superClassName()) {
         superClass_ = findClass(super);
@@ -336,28 +332,6 @@ bool ClassFileDictionary::readClassFile() {
     }
 
     return true;
-}
-
-void ClassFileDictionary::enter(const std::vector<Node*>& members) {
-    sharedStateChanges();
-    auto made = std::make_unique<Members>();
-    for (Node* member : members) {
-        int i = member->getID()->hash() & (classBuckets - 1);
-        made->usedBits[i >> 6] |= std::uint64_t(1) << (i & 63);
-    }
-    unsigned before = 0;
-    for (int word = 0; word < classBuckets / 64; ++word) {
-        made->usedBefore[word] = static_cast<std::uint16_t>(before);
-        before += unsigned(std::popcount(made->usedBits[word]));
-    }
-    made->heads.assign(before, nullptr);
-    // Reserved whole, so the links never move.
-    made->links.reserve(members.size());
-    for (Node* member : members) {
-        NodeLink*& head = made->heads[made->rank(member->getID()->hash() & (classBuckets - 1))];
-        head = &made->links.emplace_back(member, head);
-    }
-    members_ = std::move(made);
 }
 
 void ClassFileDictionary::findInterfaces() {
@@ -446,7 +420,7 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
         return false;
     int i = name->hash() & (classBuckets - 1);
     for (ClassFileDictionary* d = this; d != nullptr; d = d->linkedSuper_) {
-        if (offerResolving(d->chain(i), name, client))
+        if (offerResolving(d->bucket(i), name, client))
             return true;
     }
     return false;
@@ -455,5 +429,5 @@ bool ClassFileDictionary::lookup(Identifier* name, LookupClient& client) {
 bool ClassFileDictionary::lookupOwn(Identifier* name, LookupClient& client) {
     if (name == nullptr)
         return false;
-    return offerResolving(chain(name->hash() & (classBuckets - 1)), name, client);
+    return offerResolving(bucket(name->hash() & (classBuckets - 1)), name, client);
 }

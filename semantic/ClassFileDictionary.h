@@ -7,8 +7,8 @@
 // its descriptor parsed, only when a lookup meets it.
 //
 // Most class files listed are never read, so an unread dictionary holds no
-// arrays: buckets come with the members. A loaded class has a few dozen
-// members, so its 1024 buckets are held sparsely rather than as a head array
+// arrays: buckets come with the members, and a loaded class's few dozen
+// members take the dictionary's sparse buckets, not a head array of 1024
 // that would outweigh the class file.
 #pragma once
 
@@ -16,10 +16,7 @@
 #include "semantic/ClassFile.h"
 #include "semantic/Dictionary.h"
 
-#include <bit>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 class ClassFileDictionary;
 class ClassPathEngine;
@@ -103,9 +100,6 @@ public:
     // Offers the class's own entries of that name, placeholders resolved,
     // without those of its ancestors; true when the client stopped.
     bool lookupOwn(Identifier* name, LookupClient& client);
-    // The chain of bucket i, as a full array of heads would hold it. The
-    // entries come only from the class file; nothing else adds to them.
-    NodeLink* bucket(int i) const override { return chain(i); }
 
     RemoteUserType* type() const { return type_; }
     ClassFile& reader();
@@ -123,31 +117,7 @@ private:
     // The class named by a class-file name, found on the class path.
     ReferenceType* findClass(const char* name);
     void report(const std::string& text);
-    // Enters the members, each at the head of its bucket in this order.
-    void enter(const std::vector<Node*>& members);
-    NodeLink* chain(int i) const {
-        return members_ != nullptr && members_->used(i) ? members_->heads[members_->rank(i)]
-                                                        : nullptr;
-    }
-
     ClassPathEngine* engine_;
-    // The member chains, made when the class is read: a bit per bucket whose
-    // chain is not empty, the number of such buckets in the words before
-    // each, their heads in bucket order, and the links in one block.
-    struct Members {
-        std::uint64_t usedBits[classBuckets / 64] = {};
-        std::uint16_t usedBefore[classBuckets / 64] = {};
-        std::vector<NodeLink*> heads;
-        std::vector<NodeLink> links;
-
-        bool used(int i) const { return ((usedBits[i >> 6] >> (i & 63)) & 1) != 0; }
-        // The place of a used bucket's head among the heads.
-        unsigned rank(int i) const {
-            const std::uint64_t below = (std::uint64_t(1) << (i & 63)) - 1;
-            return usedBefore[i >> 6] + unsigned(std::popcount(usedBits[i >> 6] & below));
-        }
-    };
-    std::unique_ptr<Members> members_;
     // Made at the first read: most dictionaries are never read.
     std::unique_ptr<ClassFileDictionaryReader> reader_;
     // The inherited members: a lookup goes on in the same bucket of each

@@ -80,11 +80,9 @@ public:
     int bucketCount() const { return mask_ + 1; }
     // The chain of bucket i, most recently added first; i must be below the
     // bucket count. Empty until the first add.
-    virtual NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : sparseBucket(i); }
+    NodeLink* bucket(int i) const { return buckets_ ? buckets_[i] : sparseBucket(i); }
     // Calls visit(i, chain) for every bucket i that has a chain, in an order of
     // its own: cheaper than asking every bucket of a dictionary that uses few.
-    // It reads the chains the dictionary keeps itself: a class-file
-    // dictionary keeps its members apart and is read through bucket().
     template <class Visit>
     void forEachChain(Visit visit) const;
 
