@@ -26,6 +26,16 @@ class ClassFileDictionaryTest : public ClassPathTest {
 protected:
     // The test library's directory, then the tree of the test's own classes.
     GlobalDictionary& withTree() { return classPath({tree.path(), classLibrary() + "/classes"}); }
+    // The class p/NAME written from the builder and read: its dictionary, or
+    // none when it could not be read.
+    ClassFileDictionary* loaded(const std::string& name, ClassFileBuilder& b) {
+        tree.write("p/" + name + ".class", b.bytes());
+        withTree();
+        RemoteUserType* type = remote(("p/" + name).c_str());
+        if (type == nullptr || !type->ensureLoaded())
+            return nullptr;
+        return static_cast<ClassFileDictionary*>(type->dictionary());
+    }
 
     std::vector<Node*> members(RemoteUserType* type, const char* name) {
         CollectingClient client;
@@ -144,12 +154,9 @@ TEST_F(ClassFileDictionaryTest, PlaceholdersBecomeDeclarationsOnce) {
     b.addMethod(0x8, "<clinit>", "()V");
     b.addMethod(0x4, "<init>", "(I)V");
     b.addField(0x19, "LIMIT", "I");
-    tree.write("p/Init.class", b.bytes());
-    withTree();
-    RemoteUserType* type = remote("p/Init");
-    ASSERT_NE(type, nullptr);
-    ASSERT_TRUE(type->ensureLoaded());
-    auto* dictionary = static_cast<ClassFileDictionary*>(type->dictionary());
+    ClassFileDictionary* dictionary = loaded("Init", b);
+    ASSERT_NE(dictionary, nullptr);
+    RemoteUserType* type = dictionary->type();
 
     // Before a lookup the entries are placeholders: declarations of kind
     // 45 and category 17, and nothing else.
@@ -206,12 +213,9 @@ TEST_F(ClassFileDictionaryTest, BucketsHoldTheMembersInTheOrderEntered) {
         b.addField(0x1, name, "I");
         entered.push_back(name);
     }
-    tree.write("p/Many.class", b.bytes());
-    withTree();
-    RemoteUserType* type = remote("p/Many");
-    ASSERT_NE(type, nullptr);
-    ASSERT_TRUE(type->ensureLoaded());
-    auto* dictionary = static_cast<ClassFileDictionary*>(type->dictionary());
+    ClassFileDictionary* dictionary = loaded("Many", b);
+    ASSERT_NE(dictionary, nullptr);
+    RemoteUserType* type = dictionary->type();
     ASSERT_EQ(dictionary->bucketCount(), 1024);
 
     std::vector<std::vector<std::string>> expected(1024);
