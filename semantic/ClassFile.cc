@@ -355,28 +355,6 @@ ClassFile::ClassFile(JavaMessageStrategy& messages) : messages_(messages) {}
 
 ClassFile::~ClassFile() = default;
 
-void* ClassFile::Arena::allocate(std::size_t size, std::size_t alignment) {
-    std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
-    if (next_ == nullptr || pad + size > left_) {
-        // A chunk from new[] is aligned for any part.
-        std::size_t chunk = std::max(chunks_.empty() ? firstChunk_ : laterChunk_, size);
-        chunks_.emplace_back(new unsigned char[chunk]);
-        next_ = chunks_.back().get();
-        left_ = chunk;
-        pad = 0;
-    }
-    void* part = next_ + pad;
-    next_ += pad + size;
-    left_ -= pad + size;
-    return part;
-}
-
-void ClassFile::Arena::release() {
-    chunks_.clear();
-    next_ = nullptr;
-    left_ = 0;
-}
-
 void ClassFile::clear() {
     // Attributes and members hold texts of the pool; they go first.
     attributes_.clear();
@@ -389,7 +367,7 @@ void ClassFile::clear() {
     pool_.clear();
     constantCount_ = 0;
     texts_.reset();
-    arena_.release();
+    arena_.clear();
     textsUsed_ = 0;
     textsSize_ = 0;
     attributeDepth_ = 0;
@@ -676,10 +654,10 @@ bool ClassFile::load(const unsigned char* data, std::size_t size) {
     textsSize_ = size + 1;
     texts_.reset(new char[textsSize_]);
     // The parts of a file take about twice its bytes and a few hundred
-    // more: the first chunk holds most, later ones are smaller. A huge file
-    // takes its memory as it is used, a quarter megabyte at a time.
-    const std::size_t first = std::min<std::size_t>(2 * size + 512, std::size_t(1) << 20);
-    arena_.reserve(first, std::max<std::size_t>(1024, first / 4));
+    // more: one chunk holds most. A huge file takes its memory as it is
+    // used, a quarter megabyte at a time.
+    arena_.setChunkSize(
+        static_cast<int>(std::min<std::size_t>(2 * size + 512, std::size_t(1) << 18)));
     ClassFileInput in(data, size);
     // The input is known only while it is read, also when a fuzz build
     // throws out of the read.

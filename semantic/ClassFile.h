@@ -14,6 +14,7 @@
 #pragma once
 
 #include "semantic/JavaModifiers.h"
+#include "support/CumulativeAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -453,7 +454,8 @@ public:
     // their parts so.
     template <class T, class... Args>
     T* make(Args&&... args) {
-        return ::new (arena_.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        static_assert(alignof(T) <= 8, "the arena gives 8-aligned blocks");
+        return ::new (arena_.allocate(sizeof(T))) T(std::forward<Args>(args)...);
     }
     // The read form of a tag, or none after "Bad tag in .class file (".
     virtual cp_info* newConstant(int tag);
@@ -502,33 +504,14 @@ public:
     bool loadAttributes(ClassFileInput& in, std::vector<ClassFilePart<attribute_info>>& list);
 
 private:
-    // Memory taken in chunks and given out in order; released whole.
-    class Arena {
-    public:
-        // The sizes of the first chunk and of every later chunk of the next
-        // contents.
-        void reserve(std::size_t first, std::size_t later) {
-            firstChunk_ = first;
-            laterChunk_ = later;
-        }
-        void* allocate(std::size_t size, std::size_t alignment);
-        void release();
-
-    private:
-        std::vector<std::unique_ptr<unsigned char[]>> chunks_;
-        unsigned char* next_ = nullptr;
-        std::size_t left_ = 0;
-        std::size_t firstChunk_ = 0;
-        std::size_t laterChunk_ = 0;
-    };
-
     void clear();
     bool read(ClassFileInput& in);
     bool readMembers(ClassFileInput& in, bool methods);
 
     JavaMessageStrategy& messages_;
-    // Declared before the parts, so it outlives them.
-    Arena arena_;
+    // Memory taken in chunks and given out in order, released whole; declared
+    // before the parts, so it outlives them.
+    CumulativeAllocator arena_{0};
     int constantCount_ = 0;
     std::vector<ClassFilePart<cp_info>> pool_;
     JavaModifiers accessFlags_;

@@ -1,4 +1,4 @@
-// The chunk allocator behind the string pool and the identifier table. With
+// The chunk allocator behind the string pool and a class file's parts. With
 // chunk size 0 every request is its own block and can be returned singly;
 // with a larger chunk size blocks are bumped out of chunks and freed only all
 // at once.
@@ -19,6 +19,8 @@ public:
     void clear();
 
     int chunkSize() const { return chunkSize_; }
+    // The size of the chunks made from now on (0: a block per request).
+    void setChunkSize(int chunkSize) { chunkSize_ = chunkSize < 0 ? 0 : chunkSize; }
 
 private:
     struct Node {
